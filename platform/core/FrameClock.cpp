@@ -21,7 +21,9 @@ int64_t SystemMillis() {
 
 }  // namespace
 
-FrameClock::FrameClock(Mode mode, int64_t utcStartMillis) { Reset(mode, utcStartMillis); }
+FrameClock::FrameClock(Mode mode, int64_t utcStartMillis) {
+    Reset(mode, utcStartMillis);
+}
 
 FrameClock& FrameClock::Main() {
     static FrameClock clock(Mode::Real);

@@ -18,7 +18,8 @@ public:
     static FrameClock& Main();
 
     Mode GetMode() const { return mode_; }
-    // Real mode: measures the time since the last call. Stepped mode: advances by dt. Returns the frame delta.
+    // Real mode: measures the time since the last call. Stepped mode: advances by dt. Returns the frame
+    // delta.
     double BeginFrame(double steppedDt = 0);
     // Stepped mode only: moves every clock by dt without a frame (used between frames by e2e harnesses).
     void Advance(double dt);

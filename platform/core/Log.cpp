@@ -23,17 +23,29 @@ spdlog::logger& Logger() {
 
 void Log::Write(LogLevel level, std::string_view text) {
     switch (level) {
-        case LogLevel::Info: Logger().info("{}", text); break;
-        case LogLevel::Warning: Logger().warn("{}", text); break;
-        case LogLevel::Error: Logger().error("{}", text); break;
+        case LogLevel::Info:
+            Logger().info("{}", text);
+            break;
+        case LogLevel::Warning:
+            Logger().warn("{}", text);
+            break;
+        case LogLevel::Error:
+            Logger().error("{}", text);
+            break;
     }
     std::lock_guard lock(captureMutex);
     if (activeCapture) activeCapture->Record(level, text);
 }
 
-void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
-void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
-void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
+void Log::Info(std::string_view text) {
+    Write(LogLevel::Info, text);
+}
+void Log::Warning(std::string_view text) {
+    Write(LogLevel::Warning, text);
+}
+void Log::Error(std::string_view text) {
+    Write(LogLevel::Error, text);
+}
 
 LogCapture::LogCapture() {
     std::lock_guard lock(captureMutex);
@@ -61,7 +73,9 @@ std::vector<std::string> LogCapture::Texts() const {
     return out;
 }
 
-bool LogCapture::Contains(std::string_view fragment) const { return Count(fragment) > 0; }
+bool LogCapture::Contains(std::string_view fragment) const {
+    return Count(fragment) > 0;
+}
 
 size_t LogCapture::Count(std::string_view fragment) const {
     std::lock_guard lock(mutex_);

@@ -1,0 +1,44 @@
+// A loaded scene: the owner of its root objects. Scenes are made by the SceneManager from registered
+// builders.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Object.h"
+
+namespace platform {
+
+class Engine;
+
+class Scene {
+public:
+    Scene(std::string name, Engine& engine);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& Name() const { return name_; }
+    Engine& GetEngine() const { return engine_; }
+
+    Object* CreateObject(std::string name, Object* parent = nullptr);
+    Object* AddRoot(std::unique_ptr<Object> object);
+    std::unique_ptr<Object> DetachRoot(Object* object);
+    std::vector<Object*> Roots() const;
+    // Path from a root: "Canvas/Panel/Button".
+    Object* Find(std::string_view path) const;
+    size_t ObjectCount() const;
+
+    // Runs OnDisable/OnDestroy for every object and then frees them.
+    void DestroyAll();
+
+private:
+    friend class Object;
+    std::string name_;
+    Engine& engine_;
+    std::vector<std::unique_ptr<Object>> roots_;
+};
+
+}  // namespace platform
