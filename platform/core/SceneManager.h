@@ -57,6 +57,7 @@ void KeepObjectAcrossLoads(Object& object);
 template <class T>
 bool ClaimSingleton(T* self, Ref<T>& slot) {
     if (slot.IsValid() && slot.Get() != self) {
+        self->SetEnabled(false);  // idle until the end of the frame removes it
         self->GetObject().Destroy();
         return false;
     }
