@@ -96,11 +96,6 @@ bool PlinkoClearance::InsideBoard(PlinkoPoint p) const {
            p.y >= board_.yMin + ballRadius_ && p.y <= board_.YMax() - ballRadius_;
 }
 
-bool PlinkoClearance::OffBoard(PlinkoPoint p) const {
-    return p.x < board_.xMin + ballRadius_ || p.x > board_.XMax() - ballRadius_ ||
-           p.y < board_.yMin + ballRadius_ || p.y > board_.YMax() - ballRadius_;
-}
-
 bool PlinkoClearance::PointBlocked(PlinkoPoint p, float extraPadding) const {
     if (OffBoard(p)) return true;
     return AnyObstacleNear(p.x, p.y, p.x, p.y,

@@ -27,7 +27,9 @@ public:
     // Off the board (bounds excluded) or within some obstacle grown by extraPadding.
     bool PointBlocked(PlinkoPoint p, float extraPadding) const;
     // The parts of PointBlocked, for callers that test many points at once.
-    bool OffBoard(PlinkoPoint p) const;
+    bool OffBoard(PlinkoPoint p) const { return OffBoardX(p.x) || OffBoardY(p.y); }
+    bool OffBoardX(float x) const { return x < board_.xMin + ballRadius_ || x > board_.XMax() - ballRadius_; }
+    bool OffBoardY(float y) const { return y < board_.yMin + ballRadius_ || y > board_.YMax() - ballRadius_; }
     static bool Reaches(const CircleObstacle& o, PlinkoPoint p, float extraPadding) {
         float reach = o.radius + extraPadding;
         return (p - o.center).SqrMagnitude() < reach * reach;

@@ -42,7 +42,14 @@ std::optional<PlinkoGrid> PlinkoGrid::Build(const PlinkoClearance& clearance, fl
 // The same answer as PointBlocked at every node, found from each obstacle's few nearby nodes instead
 // of from each node's nearby obstacles.
 void PlinkoGrid::MarkBlocked(const PlinkoClearance& clearance, float padding) {
-    for (int i = 0; i < NodeCount(); ++i) blocked_[i] = clearance.OffBoard(NodePoint(NodeAt(i))) ? 1 : 0;
+    // Off the board is a test of x or of y alone, so it is made once per column and once per row.
+    std::vector<char> columnOff(width_), rowOff(height_);
+    for (int x = 0; x < width_; ++x) columnOff[x] = clearance.OffBoardX(NodePoint({x, 0}).x);
+    for (int y = 0; y < height_; ++y) rowOff[y] = clearance.OffBoardY(NodePoint({0, y}).y);
+    for (int i = 0; i < NodeCount(); ++i) {
+        GridNode n = NodeAt(i);
+        blocked_[i] = columnOff[n.x] || rowOff[n.y] ? 1 : 0;
+    }
     for (const CircleObstacle& o : clearance.Obstacles()) {
         float reach = o.radius + padding;
         // An obstacle that measures as NaN or infinite reaches no node.
