@@ -28,7 +28,7 @@ public:
     Sequence& PrependInterval(double seconds);
     Sequence& AppendCallback(std::function<void()> call);
 
-    // One pass, in seconds; 0 once the sequence is gone.
+    // One pass, in seconds (0 for a stale handle).
     double Duration() const;
 
 private:

@@ -14,7 +14,6 @@
 namespace platform {
 
 class TweenHandle;
-class Trackable;
 
 class TweenManager : public FrameSystem {
 public:

@@ -9,8 +9,9 @@ namespace platform {
 template <class V>
 class Tweener;
 namespace detail {
+// Marks a float tween as an angle that turns the short way round (Tweens::RotateZ).
 Tweener<float> ShortestAngle(Tweener<float> tween);
-}
+}  // namespace detail
 
 template <class V>
 class Tweener : public FluentTween<Tweener<V>> {

@@ -48,10 +48,12 @@ Tweener<Vec2> To(std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 
     return MakeValueTween<Vec2>(std::move(get), std::move(set), end, duration, target);
 }
 
-Sequence NewSequence() {
+Sequence NewSequence(const Trackable& owner) {
     TweenManager* manager = TweenManager::ForCurrentEngine();
     if (!manager) return {};
-    return Sequence(manager->Add(std::make_unique<detail::SequenceTimeline>()));
+    auto sequence = std::make_unique<detail::SequenceTimeline>();
+    sequence->AddLink(owner);
+    return Sequence(manager->Add(std::move(sequence)));
 }
 
 DelayedCallHandle DelayedCall(double seconds, std::function<void()> call, const Trackable& owner) {

@@ -3,9 +3,9 @@
 // checked before each step. The shortcuts are templates over the members they use, so this module does
 // not depend on the UI module.
 //
-//   Tweens::NewSequence()
-//       .Append(Tweens::Scale(popup, 1.1f, 0.65).SetEase(Ease::OutBack))
-//       .Append(Tweens::Scale(popup, 1.0f, 0.2).SetEase(Ease::OutSine))
+//   Tweens::NewSequence(*this)
+//       .Append(Tweens::Scale(*popup, 1.1f, 0.65).SetEase(Ease::OutBack))
+//       .Append(Tweens::Scale(*popup, 1.0f, 0.2).SetEase(Ease::OutSine))
 //       .OnComplete([this] { StartOpening(); });
 #pragma once
 
@@ -57,11 +57,6 @@ concept AlphaGroupElement = std::derived_from<T, Trackable> && requires(T& t, co
     t.SetAlpha(f);
 };
 
-namespace detail {
-// Marks a float tween as an angle that turns the short way round.
-Tweener<float> ShortestAngle(Tweener<float> tween);
-}  // namespace detail
-
 namespace Tweens {
 
 // From the current value (read when the tween first plays) to `end` over `duration` seconds, easing
@@ -71,8 +66,9 @@ Tweener<float> To(std::function<float()> get, std::function<void(float)> set, fl
 Tweener<Vec2> To(std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 end, double duration,
                  const Trackable& target);
 
-// An empty sequence, eased linearly unless set.
-Sequence NewSequence();
+// An empty sequence, eased linearly unless set. It ends quietly when `owner` (the component whose callbacks
+// it runs) or the target of any tween in it is gone.
+Sequence NewSequence(const Trackable& owner);
 
 // Calls `call` once after `seconds` (game time; SetRealTime() for real time), unless `owner` is gone.
 DelayedCallHandle DelayedCall(double seconds, std::function<void()> call, const Trackable& owner);

@@ -16,7 +16,7 @@ namespace {
 
 // Two tweens of one member back to back, a join, an insert, callbacks and an interval; 0.35 s a pass.
 Sequence BuildMixed(Stage& s, std::vector<std::string>& log) {
-    return Tweens::NewSequence()
+    return Tweens::NewSequence(*s.obj)
         .Append(Tweens::MoveAnchoredX(*s.rect, 10, 0.15))
         .AppendCallback([&log] { log.push_back("a"); })
         .Join(Tweens::RotateZ(*s.rect, 45, 0.2))
@@ -75,7 +75,7 @@ TEST(SequenceTest, ElementsStartAndEndOnTheirBoundaries) {
     double calledAt = -1, completedAt = -1;
     double now = 0;
     auto linear = [](auto tween) { return tween.SetEase(Ease::Linear); };
-    Sequence sequence = Tweens::NewSequence()
+    Sequence sequence = Tweens::NewSequence(*s.obj)
                             .Append(linear(Tweens::MoveAnchoredX(*s.rect, 10, 1)))   // A: 0 - 1
                             .AppendInterval(0.5)                                     // 1 - 1.5
                             .Join(linear(Tweens::FillAmount(*s.image, 1, 0.5)))      // E: with the interval
@@ -121,7 +121,7 @@ TEST(SequenceTest, TheSequenceEaseMapsItsWholeTimeline) {
     Stage s;
     double calledAt = -1;
     double now = 0;
-    Tweens::NewSequence()
+    Tweens::NewSequence(*s.obj)
         .Append(Tweens::MoveAnchoredX(*s.rect, 1, 1).SetEase(Ease::Linear))
         .AppendCallback([&] { calledAt = now; })
         .Append(Tweens::MoveAnchoredX(*s.rect, 2, 1).SetEase(Ease::Linear))
@@ -149,8 +149,8 @@ TEST(SequenceTest, AWholeSequenceLoopsByRestartingOrGoingBackAndForth) {
     Stage s;
     auto* other = s.obj->AddComponent<tween_test::FakeRect>();
     int restartEnds = 0, yoyoEnds = 0;
-    auto build = [](tween_test::FakeRect& rect, int& ends, LoopType type) {
-        Tweens::NewSequence()
+    auto build = [&s](tween_test::FakeRect& rect, int& ends, LoopType type) {
+        Tweens::NewSequence(*s.obj)
             .Append(Tweens::MoveAnchoredX(rect, 12, 0.6).SetEase(Ease::Linear))
             .Append(Tweens::MoveAnchoredX(rect, 0, 0.4).SetEase(Ease::Linear))
             .AppendCallback([&ends] { ++ends; })

@@ -114,11 +114,13 @@ TEST(TweenTest, ATweenDiesQuietlyWithItsTarget) {
                             .OnUpdate(count(updates))
                             .OnComplete(count(completes))
                             .OnKill(count(kills));
-    Sequence sequence = Tweens::NewSequence()
+    Sequence sequence = Tweens::NewSequence(*s.obj)
                             .Append(Tweens::Fade(*s.image, 0, 1))
                             .AppendCallback(count(sequenceCalls))
                             .OnComplete(count(completes))
                             .OnKill(count(kills));
+    // Callbacks only: it lives by its owner.
+    Tweens::NewSequence(*s.obj).AppendInterval(1).AppendCallback(count(sequenceCalls));
     s.Run(0.5);
     int updatesBefore = updates;
     s.obj->Destroy();  // at the end of this frame, after its tweens stepped once more
@@ -140,7 +142,7 @@ TEST(TweenTest, ASequenceStopsAtOnceWhenACallbackDestroysATargetMidStep) {
     Object* other = s.h.Scenes().ActiveScene()->CreateObject("other");
     auto* otherRect = other->AddComponent<tween_test::FakeRect>();
     int completes = 0;
-    Tweens::NewSequence()
+    Tweens::NewSequence(*s.obj)
         .Append(Tweens::MoveAnchoredX(*s.rect, 5, 0.2))
         .AppendCallback([&] { s.h.GetEngine().DestroyImmediate(other); })
         .Append(Tweens::MoveAnchoredX(*otherRect, 5, 0.2))
@@ -165,7 +167,7 @@ TEST(TweenTest, KillEndsATweenWithOrWithoutCompletingIt) {
                                 .SetEase(Ease::Linear)
                                 .OnComplete([&] { ++completes; })
                                 .OnKill([&] { ++kills; });
-        Sequence onTarget = Tweens::NewSequence().Append(Tweens::MoveLocalX(*s.rect, 1, 1));
+        Sequence onTarget = Tweens::NewSequence(*s.obj).Append(Tweens::MoveLocalX(*s.rect, 1, 1));
         TweenHandle elsewhere = Tweens::Fade(*s.group, 0, 1);
         s.Run(0.5);
 
@@ -266,7 +268,7 @@ TEST(TweenTest, ADelayOnRealTimeRunsOnceItsTimeHasPassed) {
 
 TEST(TweenTest, FromValuesAreSetAtOnceAndTheTweenRunsFromThem) {
     Stage s;
-    Tweens::NewSequence().AppendInterval(0.2).Append(
+    Tweens::NewSequence(*s.obj).AppendInterval(0.2).Append(
         Tweens::Scale(*s.rect, 1.0f, 0.5).From({0, 0}).SetEase(Ease::Linear));
     float value = 5;
     Tweens::To([&] { return value; }, [&](float v) { value = v; }, 10, 1, *s.rect)
