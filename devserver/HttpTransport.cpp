@@ -107,8 +107,9 @@ private:
         timer_.async_wait([self = shared_from_this()](beast::error_code error) {
             if (error) return;
             if (self->owner_->clock() < self->plan_.releaseAtMillis) return self->Hold();
-            self->SetHeld(false);
+            // Busy before no longer held, so a harness never sees the answer as neither.
             self->SetBusy(true);
+            self->SetHeld(false);
             self->Deliver();
         });
     }
