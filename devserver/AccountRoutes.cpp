@@ -14,9 +14,12 @@ using Json = nlohmann::ordered_json;
 
 const char* RefusalMessage(LoginRefusal refusal) {
     switch (refusal) {
-        case LoginRefusal::ContactOffice: return "Please Contact Office!";
-        case LoginRefusal::AlreadyLoggedIn: return "Already Logged In";
-        case LoginRefusal::None: break;
+        case LoginRefusal::ContactOffice:
+            return "Please Contact Office!";
+        case LoginRefusal::AlreadyLoggedIn:
+            return "Already Logged In";
+        case LoginRefusal::None:
+            break;
     }
     return nullptr;
 }

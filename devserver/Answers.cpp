@@ -14,10 +14,18 @@ HttpAnswer Answers::Refusal(std::string_view message, int status) {
     return Json(body, status);
 }
 
-HttpAnswer Answers::Expired() { return Refusal("expired"); }
-HttpAnswer Answers::Malformed() { return Refusal("Malformed request", 400); }
-HttpAnswer Answers::NotFound() { return Refusal("Not found", 404); }
-HttpAnswer Answers::MethodNotAllowed() { return Refusal("Method not allowed", 405); }
+HttpAnswer Answers::Expired() {
+    return Refusal("expired");
+}
+HttpAnswer Answers::Malformed() {
+    return Refusal("Malformed request", 400);
+}
+HttpAnswer Answers::NotFound() {
+    return Refusal("Not found", 404);
+}
+HttpAnswer Answers::MethodNotAllowed() {
+    return Refusal("Method not allowed", 405);
+}
 
 HttpAnswer Answers::OnHold() {
     nlohmann::ordered_json body;

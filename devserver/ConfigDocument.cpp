@@ -16,7 +16,9 @@ void AddText(pugi::xml_node item, const char* name, const std::string& text) {
     item.append_child(name).text().set(text.c_str());
 }
 
-void AddInt(pugi::xml_node item, const char* name, int value) { item.append_child(name).text().set(value); }
+void AddInt(pugi::xml_node item, const char* name, int value) {
+    item.append_child(name).text().set(value);
+}
 
 void FillItem(pugi::xml_node item, const std::string& product, const std::string& base,
               const ServerSettings& settings, const std::string& version, const std::string& roomAuth) {
@@ -46,9 +48,9 @@ void FillItem(pugi::xml_node item, const std::string& product, const std::string
     AddText(item, "smart_init", url(paths::kSmartStart));
     AddText(item, "smart_buy", url(paths::kSmartBet));
     // Addresses the client stores and never calls; they still point at this server.
-    for (const char* name : {"player_alive", "game_start", "room_lot", "room_win", "coupon_rem", "player_datas",
-                             "prize_pay", "allprize_pay", "winning_pos", "accounts_datas", "coupon_rep",
-                             "coupon_details"}) {
+    for (const char* name :
+         {"player_alive", "game_start", "room_lot", "room_win", "coupon_rem", "player_datas", "prize_pay",
+          "allprize_pay", "winning_pos", "accounts_datas", "coupon_rep", "coupon_details"}) {
         AddText(item, name, url("/sfs/" + std::string(name)));
     }
 }
@@ -59,7 +61,8 @@ std::string ConfigDocument::Build(const std::string& baseUrl, const ServerSettin
     pugi::xml_document document;
     pugi::xml_node items = document.append_child("configuration").append_child("items");
     std::string decoyBase = baseUrl + std::string(paths::kDecoyPrefix);
-    FillItem(items.append_child("item"), "production_mobile_print", decoyBase, settings, "0.0", "X-Decoy-Auth");
+    FillItem(items.append_child("item"), "production_mobile_print", decoyBase, settings, "0.0",
+             "X-Decoy-Auth");
     FillItem(items.append_child("group").append_child("item"), kProduct, baseUrl, settings, settings.version,
              settings.roomAuth);
     FillItem(items.append_child("item"), kProduct, decoyBase, settings, "0.0", "X-Decoy-Auth");

@@ -45,7 +45,9 @@ DevServer::DevServer(ServerSettings settings)
     GameEntryRoutes::Register(routes_, context_);
 }
 
-DevServer::~DevServer() { Stop(); }
+DevServer::~DevServer() {
+    Stop();
+}
 
 bool DevServer::Start() {
     if (started_) {
@@ -79,13 +81,21 @@ void DevServer::Stop() {
     platform::Log::Info("devserver: stopped");
 }
 
-uint16_t DevServer::Port() const { return context_.port.load(); }
+uint16_t DevServer::Port() const {
+    return context_.port.load();
+}
 
-std::string DevServer::BaseUrl() const { return context_.BaseUrl(); }
+std::string DevServer::BaseUrl() const {
+    return context_.BaseUrl();
+}
 
-std::string DevServer::Url(std::string_view path) const { return BaseUrl() + std::string(path); }
+std::string DevServer::Url(std::string_view path) const {
+    return BaseUrl() + std::string(path);
+}
 
-std::string DevServer::ConfigUrl() const { return Url(paths::kConfig); }
+std::string DevServer::ConfigUrl() const {
+    return Url(paths::kConfig);
+}
 
 SocketEndpoint* DevServer::OpenSocketPort(uint16_t port) {
     if (!running_) {

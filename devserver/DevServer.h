@@ -40,7 +40,7 @@ public:
     bool Running() const { return running_; }
 
     uint16_t Port() const;
-    std::string BaseUrl() const;                // "http://127.0.0.1:PORT"
+    std::string BaseUrl() const;  // "http://127.0.0.1:PORT"
     std::string Url(std::string_view path) const;
     std::string ConfigUrl() const;
 

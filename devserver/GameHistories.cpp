@@ -5,7 +5,8 @@
 
 namespace devserver {
 
-const GameHistory& GameHistories::For(const std::string& gameCode, const GameInfo& game, std::mt19937& random) {
+const GameHistory& GameHistories::For(const std::string& gameCode, const GameInfo& game,
+                                      std::mt19937& random) {
     auto it = histories_.find(gameCode);
     if (it != histories_.end()) return it->second;
     std::uniform_int_distribution<int> number(0, std::max(game.outcomes, 1) - 1);

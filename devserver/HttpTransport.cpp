@@ -23,8 +23,12 @@ constexpr auto kHoldRecheck = std::chrono::milliseconds(2);
 constexpr uint64_t kBodyLimit = 1 << 20;
 
 struct HttpTransport::Impl : std::enable_shared_from_this<Impl> {
-    Impl(asio::io_context& ioContext, Handler requestHandler, ServerClock serverClock, ActivityCounter& counter)
-        : io(ioContext), handler(std::move(requestHandler)), clock(std::move(serverClock)), activity(counter) {}
+    Impl(asio::io_context& ioContext, Handler requestHandler, ServerClock serverClock,
+         ActivityCounter& counter)
+        : io(ioContext),
+          handler(std::move(requestHandler)),
+          clock(std::move(serverClock)),
+          activity(counter) {}
 
     void Accept();
 
@@ -71,18 +75,20 @@ private:
             Read();
             return;
         }
-        stream_.socket().async_wait(tcp::socket::wait_read, [self = shared_from_this()](beast::error_code error) {
-            if (error) return self->Close();
-            self->SetBusy(true);
-            self->Read();
-        });
+        stream_.socket().async_wait(tcp::socket::wait_read,
+                                    [self = shared_from_this()](beast::error_code error) {
+                                        if (error) return self->Close();
+                                        self->SetBusy(true);
+                                        self->Read();
+                                    });
     }
 
     void Read() {
         parser_.emplace();
         parser_->body_limit(kBodyLimit);
-        http::async_read(stream_, buffer_, *parser_,
-                         [self = shared_from_this()](beast::error_code error, size_t) { self->OnRead(error); });
+        http::async_read(
+            stream_, buffer_, *parser_,
+            [self = shared_from_this()](beast::error_code error, size_t) { self->OnRead(error); });
     }
 
     void OnRead(beast::error_code error) {
@@ -183,7 +189,8 @@ void HttpTransport::Impl::Accept() {
     });
 }
 
-HttpTransport::HttpTransport(asio::io_context& io, Handler handler, ServerClock clock, ActivityCounter& activity)
+HttpTransport::HttpTransport(asio::io_context& io, Handler handler, ServerClock clock,
+                             ActivityCounter& activity)
     : impl_(std::make_shared<Impl>(io, std::move(handler), std::move(clock), activity)) {}
 
 HttpTransport::~HttpTransport() = default;
@@ -207,8 +214,12 @@ bool HttpTransport::Listen(uint16_t port) {
     return true;
 }
 
-uint16_t HttpTransport::Port() const { return impl_->port; }
+uint16_t HttpTransport::Port() const {
+    return impl_->port;
+}
 
-void HttpTransport::Release() { impl_->acceptor.reset(); }
+void HttpTransport::Release() {
+    impl_->acceptor.reset();
+}
 
 }  // namespace devserver

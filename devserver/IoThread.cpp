@@ -25,7 +25,9 @@ IoThread::~IoThread() {
     Destroy();
 }
 
-asio::io_context& IoThread::Context() { return *impl_->context; }
+asio::io_context& IoThread::Context() {
+    return *impl_->context;
+}
 
 void IoThread::Start() {
     if (impl_->thread.joinable() || !impl_->context) return;
@@ -48,6 +50,8 @@ void IoThread::Stop() {
     if (impl_->thread.joinable()) impl_->thread.join();
 }
 
-void IoThread::Destroy() { impl_->context.reset(); }
+void IoThread::Destroy() {
+    impl_->context.reset();
+}
 
 }  // namespace devserver

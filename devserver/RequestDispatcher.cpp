@@ -11,7 +11,9 @@ namespace {
 
 constexpr std::string_view kBearer = "Bearer ";
 
-std::string Damaged(const std::string& body) { return body.substr(0, body.size() / 2) + "<"; }
+std::string Damaged(const std::string& body) {
+    return body.substr(0, body.size() / 2) + "<";
+}
 
 }  // namespace
 

@@ -21,7 +21,7 @@ struct LoggedRequest {
     std::optional<std::string> authHeader;  // value of the header named by the document's room_auth
     FormFields form;                        // decoded, in the order sent; empty when undecodable
     bool formMalformed = false;
-    int64_t timeMillis = 0;                 // the server's clock at arrival
+    int64_t timeMillis = 0;  // the server's clock at arrival
 };
 
 class RequestLog {

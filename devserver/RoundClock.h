@@ -10,7 +10,7 @@ struct RoundStamps {
     int64_t serverSeconds = 0;    // now, Unix seconds
     int64_t nextDrawSeconds = 0;  // the end of the running round
     int secondsLeft = 0;
-    int64_t round = 0;            // index of the running round
+    int64_t round = 0;  // index of the running round
 };
 
 class RoundClock {

@@ -3,7 +3,8 @@
 
 namespace devserver {
 
-std::optional<std::vector<std::string>> RouteCall::Fields(std::initializer_list<std::string_view> names) const {
+std::optional<std::vector<std::string>> RouteCall::Fields(
+    std::initializer_list<std::string_view> names) const {
     std::vector<std::string> values;
     for (std::string_view name : names) {
         const std::string* value = Field(name);
@@ -13,7 +14,8 @@ std::optional<std::vector<std::string>> RouteCall::Fields(std::initializer_list<
     return values;
 }
 
-void RouteTable::Add(std::string_view method, std::string_view path, RouteAccess access, RouteHandler handler) {
+void RouteTable::Add(std::string_view method, std::string_view path, RouteAccess access,
+                     RouteHandler handler) {
     std::lock_guard lock(mutex_);
     routes_.insert_or_assign(std::string(path), Route{std::string(method), access, std::move(handler)});
 }

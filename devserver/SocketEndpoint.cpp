@@ -49,6 +49,8 @@ struct SocketEndpoint::Impl : std::enable_shared_from_this<Impl> {
     mutable std::mutex mutex;
     std::vector<std::string> received;
     std::vector<std::weak_ptr<WsConnection>> connections;
+    // A silent connection has no read pending to keep it alive, so the endpoint holds it.
+    std::vector<std::shared_ptr<WsConnection>> silent;
     FrameHandler handler;
     SocketAcceptFault acceptFault;
 };
@@ -77,7 +79,9 @@ public:
             self->open_ = true;
             self->owner_->Register(self);
             if (fault.kind == SocketAcceptFault::Kind::Close) self->QueueClose(fault.closeCode);
-            self->Read();
+            if (fault.kind != SocketAcceptFault::Kind::Silent) return self->Read();
+            std::lock_guard lock(self->owner_->mutex);
+            self->owner_->silent.push_back(self);
         });
     }
 
@@ -122,7 +126,9 @@ private:
     void Pump() {
         if (writing_ || outbox_.empty()) return;
         writing_ = true;
-        auto done = [self = shared_from_this()](beast::error_code error, size_t = 0) { self->OnWritten(error); };
+        auto done = [self = shared_from_this()](beast::error_code error, size_t = 0) {
+            self->OnWritten(error);
+        };
         const Outgoing& next = outbox_.front();
         if (next.closeCode) {
             ws_.async_close(websocket::close_reason(*next.closeCode), done);
@@ -239,8 +245,8 @@ bool SocketEndpoint::Listen(uint16_t port) {
     if (!error) acceptor.bind(endpoint, error);
     if (!error) acceptor.listen(asio::socket_base::max_listen_connections, error);
     if (error) {
-        platform::Log::Error("devserver: cannot listen for sockets on 127.0.0.1:" + std::to_string(port) + ": " +
-                             error.message());
+        platform::Log::Error("devserver: cannot listen for sockets on 127.0.0.1:" + std::to_string(port) +
+                             ": " + error.message());
         return false;
     }
     impl_->port = acceptor.local_endpoint().port();
@@ -249,11 +255,17 @@ bool SocketEndpoint::Listen(uint16_t port) {
     return true;
 }
 
-uint16_t SocketEndpoint::Port() const { return impl_->port; }
+uint16_t SocketEndpoint::Port() const {
+    return impl_->port;
+}
 
-size_t SocketEndpoint::OpenConnections() const { return impl_->Live().size(); }
+size_t SocketEndpoint::OpenConnections() const {
+    return impl_->Live().size();
+}
 
-size_t SocketEndpoint::AcceptedConnections() const { return impl_->accepted.load(); }
+size_t SocketEndpoint::AcceptedConnections() const {
+    return impl_->accepted.load();
+}
 
 std::vector<std::string> SocketEndpoint::ReceivedFrames() const {
     std::lock_guard lock(impl_->mutex);
@@ -266,7 +278,8 @@ void SocketEndpoint::ClearReceived() {
 }
 
 void SocketEndpoint::Push(std::string text) {
-    impl_->ForEachConnection([text = std::move(text)](WsConnection& connection) { connection.QueueText(text); });
+    impl_->ForEachConnection(
+        [text = std::move(text)](WsConnection& connection) { connection.QueueText(text); });
 }
 
 void SocketEndpoint::CloseAll(uint16_t code) {
@@ -294,6 +307,8 @@ void SocketEndpoint::SetAcceptFault(SocketAcceptFault fault) {
 void SocketEndpoint::Release() {
     impl_->released = true;
     impl_->acceptor.reset();
+    std::lock_guard lock(impl_->mutex);
+    impl_->silent.clear();
 }
 
 }  // namespace devserver

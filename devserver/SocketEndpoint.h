@@ -23,8 +23,9 @@ namespace devserver {
 struct SocketAcceptFault {
     enum class Kind {
         None,
-        Drop,   // the TCP connection is closed before the handshake: the client's connect fails
-        Close,  // the handshake completes, then the server closes with `closeCode`
+        Drop,    // the TCP connection is closed before the handshake: the client's connect fails
+        Close,   // the handshake completes, then the server closes with `closeCode`
+        Silent,  // the handshake completes, then the server reads nothing: no close or ping is answered
     };
     Kind kind = Kind::None;
     uint16_t closeCode = 1000;

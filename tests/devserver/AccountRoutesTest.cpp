@@ -67,10 +67,13 @@ TEST_F(AccountRoutesTest, PlayerDetailsNeedALiveKeyInTheConfiguredHeader) {
     for (const auto& c : cases) {
         auto body = Json(Client().Post(std::string(paths::kPlayerDetails), {}, c.header));
         if (c.accepted) {
-            EXPECT_EQ(body, nlohmann::ordered_json::parse(R"({"success":true,"balance":10000.0,"player_id":"P1001",
-                "parent":"A100","s_parent":"S10","ss_parent":"SS1"})")) << c.name;
+            EXPECT_EQ(body,
+                      nlohmann::ordered_json::parse(R"({"success":true,"balance":10000.0,"player_id":"P1001",
+                "parent":"A100","s_parent":"S10","ss_parent":"SS1"})"))
+                << c.name;
         } else {
-            EXPECT_EQ(body, nlohmann::ordered_json::parse(R"({"success":false,"message":"expired"})")) << c.name;
+            EXPECT_EQ(body, nlohmann::ordered_json::parse(R"({"success":false,"message":"expired"})"))
+                << c.name;
         }
     }
 }
@@ -95,13 +98,14 @@ TEST_F(AccountRoutesTest, KeyExpiresOnLogoutOnANewLoginAndOnServerExpiry) {
 TEST_F(AccountRoutesTest, PasswordChangeChecksTheCurrentPasswordAndTheConfirmation) {
     std::string key = Login();
     auto change = [&](const char* next, const char* current, const char* confirmation) {
-        return Json(PostKeyed(paths::kPasswordChange,
-                              {{"new_password", next}, {"cur_password", current}, {"con_password", confirmation}},
-                              key));
+        return Json(PostKeyed(
+            paths::kPasswordChange,
+            {{"new_password", next}, {"cur_password", current}, {"con_password", confirmation}}, key));
     };
     EXPECT_EQ(change("fresh1", "wrong", "fresh1")["message"], "Current password is wrong");
     EXPECT_EQ(change("fresh1", "demo123", "fresh2")["message"], "New password and confirmation do not match");
-    server_.Faults().Set(paths::kPasswordChange, devserver::RouteFault::Refuse("Password change is closed", 1));
+    server_.Faults().Set(paths::kPasswordChange,
+                         devserver::RouteFault::Refuse("Password change is closed", 1));
     EXPECT_EQ(change("fresh1", "demo123", "fresh1")["message"], "Password change is closed");
 
     EXPECT_EQ(change("fresh1", "demo123", "fresh1")["success"], true);
@@ -118,12 +122,13 @@ TEST_F(AccountRoutesTest, MalformedRequestsGetAFailureAndTheServerGoesOn) {
         int status;
     };
     const Case cases[] = {
-        {"login without password", paths::kLogin, "player=demo&system_token=t&game_type=1&action=userping", 400},
+        {"login without password", paths::kLogin, "player=demo&system_token=t&game_type=1&action=userping",
+         400},
         {"login with another action", paths::kLogin,
          "player=demo&password=demo123&system_token=t&game_type=1&action=ping", 400},
         {"broken escape", paths::kLogin, "player=de%G0mo&password=demo123", 400},
-        {"password change without confirmation", paths::kPasswordChange, "new_password=a&cur_password=demo123",
-         400},
+        {"password change without confirmation", paths::kPasswordChange,
+         "new_password=a&cur_password=demo123", 400},
         {"logout without its field", paths::kLogout, "", 400},
         {"entry without game code", paths::kTakeStart, "action=gameload", 400},
         {"entry with another action", paths::kSmartStart, "game_code=G-13&action=bet", 400},

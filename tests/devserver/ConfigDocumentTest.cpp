@@ -9,13 +9,14 @@ using namespace devtest;
 
 namespace {
 
-const char* const kIntegerElements[] = {"xmasLoginGirlCap", "xmasLoginSnow",   "lobbyGoldFlow", "lobbyModelShow",
-                                        "lobbyModelStatic", "lobbyModelId",    "longPressBet",  "game_type"};
+const char* const kIntegerElements[] = {"xmasLoginGirlCap", "xmasLoginSnow",    "lobbyGoldFlow",
+                                        "lobbyModelShow",   "lobbyModelStatic", "lobbyModelId",
+                                        "longPressBet",     "game_type"};
 const char* const kUrlElements[] = {
-    "room_login",  "build_path",   "player_details", "room_lock",    "player_out",     "time_adj",
-    "take_start",  "take_buy_coupon", "take_win",    "take_prize_take", "smart_init",  "smart_buy",
-    "player_alive", "game_start",  "room_lot",       "room_win",     "coupon_rem",     "player_datas",
-    "prize_pay",   "allprize_pay", "winning_pos",    "accounts_datas", "coupon_rep",   "coupon_details"};
+    "room_login",   "build_path",      "player_details", "room_lock",       "player_out", "time_adj",
+    "take_start",   "take_buy_coupon", "take_win",       "take_prize_take", "smart_init", "smart_buy",
+    "player_alive", "game_start",      "room_lot",       "room_win",        "coupon_rem", "player_datas",
+    "prize_pay",    "allprize_pay",    "winning_pos",    "accounts_datas",  "coupon_rep", "coupon_details"};
 
 // The item the client uses: the first in document order whose product matches.
 pugi::xml_node ClientItem(const pugi::xml_document& document) {

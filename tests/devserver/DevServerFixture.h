@@ -54,7 +54,8 @@ protected:
 
     Header Auth(const std::string& key) const { return {server_.Settings().roomAuth, "Bearer " + key}; }
 
-    LoopbackReply PostKeyed(std::string_view path, const devserver::FormFields& form, const std::string& key) const {
+    LoopbackReply PostKeyed(std::string_view path, const devserver::FormFields& form,
+                            const std::string& key) const {
         return Client().Post(std::string(path), form, Auth(key));
     }
 

@@ -3,6 +3,7 @@
 #include <future>
 
 #include "DevServerFixture.h"
+#include "platform/core/Log.h"
 
 using namespace devtest;
 using devserver::RouteFault;
@@ -38,7 +39,8 @@ TEST_F(FaultsAndLogTest, CountedFaultsAnswerInsteadOfTheRouteAndThenGo) {
         {"status 500", RouteFault::Status(500, R"({"success":false,"message":"boom"})", 1), 500,
          R"({"success":false,"message":"boom"})"},
         {"OnHold", RouteFault::OnHold(2), 200, R"({"success":"OnHold"})"},
-        {"refusal", RouteFault::Refuse("maintanance", 1), 200, R"({"success":false,"message":"maintanance"})"},
+        {"refusal", RouteFault::Refuse("maintanance", 1), 200,
+         R"({"success":false,"message":"maintanance"})"},
     };
     for (const auto& c : cases) {
         server_.Faults().Set(paths::kLogin, c.fault);
@@ -104,6 +106,7 @@ TEST_F(FaultsAndLogTest, StopIsBoundedWithAnAnswerStillHeld) {
 }
 
 TEST_F(FaultsAndLogTest, LogKeepsFormFieldsInOrderDecodedWithTheHeaderAndTheTime) {
+    platform::LogCapture capture;
     std::string key = Login();
     clock_.Advance(1.5);
     PostKeyed(paths::kTakeStart, {{"game_code", "G-19"}, {"action", "gameload"}, {"note", "a&b=c d%"}}, key);
@@ -120,10 +123,16 @@ TEST_F(FaultsAndLogTest, LogKeepsFormFieldsInOrderDecodedWithTheHeaderAndTheTime
 
     const auto& entry = entries[1];
     EXPECT_EQ(entry.authHeader, "Bearer " + key);
-    EXPECT_EQ(entry.form, (devserver::FormFields{{"game_code", "G-19"}, {"action", "gameload"}, {"note", "a&b=c d%"}}));
+    EXPECT_EQ(entry.form,
+              (devserver::FormFields{{"game_code", "G-19"}, {"action", "gameload"}, {"note", "a&b=c d%"}}));
     EXPECT_EQ(entry.timeMillis, kStartMillis + 1500);
 
     EXPECT_EQ(entries[2].method, "GET");
     EXPECT_EQ(entries[2].query, "12.5");
     EXPECT_EQ(server_.Requests().ForPath(paths::kConfig).size(), 1u);
+
+    // The request log is for assertions only; the debug log names no key and no password.
+    EXPECT_TRUE(capture.Contains("POST /take/start -> 200"));
+    EXPECT_FALSE(capture.Contains(key));
+    EXPECT_FALSE(capture.Contains("demo123"));
 }

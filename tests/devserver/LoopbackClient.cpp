@@ -17,9 +17,11 @@ using tcp = asio::ip::tcp;
 
 namespace {
 
-constexpr auto kLimit = std::chrono::seconds(5);
+constexpr std::chrono::milliseconds kLimit{5000};
 
-tcp::endpoint Loopback(uint16_t port) { return {asio::ip::make_address_v4("127.0.0.1"), port}; }
+tcp::endpoint Loopback(uint16_t port) {
+    return {asio::ip::make_address_v4("127.0.0.1"), port};
+}
 
 LoopbackReply Exchange(uint16_t port, http::request<http::string_body> request) {
     asio::io_context io;
@@ -82,8 +84,8 @@ struct LoopbackSocket::Impl {
 
     // Runs handlers until the operation just started has finished, or the limit passes. The stream
     // keeps its own timers pending, so running until the context is out of work would not end.
-    void RunUntil(const bool& finished) {
-        auto deadline = std::chrono::steady_clock::now() + kLimit;
+    void RunUntil(const bool& finished, std::chrono::milliseconds limit = kLimit) {
+        auto deadline = std::chrono::steady_clock::now() + limit;
         io.restart();
         while (!finished && !io.stopped() && std::chrono::steady_clock::now() < deadline) {
             io.run_one_until(deadline);
@@ -145,6 +147,18 @@ std::optional<std::string> LoopbackSocket::Receive() {
     impl_->RunUntil(finished);
     if (!finished) error_ = "no frame in time";
     return frame;
+}
+
+bool LoopbackSocket::Close(uint16_t code, std::chrono::milliseconds limit) {
+    bool closed = false;
+    bool finished = false;
+    impl_->ws.async_close(websocket::close_reason(code), [&](beast::error_code error) {
+        if (error) error_ = error.message();
+        closed = !error;
+        finished = true;
+    });
+    impl_->RunUntil(finished, limit);
+    return closed;
 }
 
 }  // namespace devtest

@@ -48,6 +48,8 @@ public:
     bool Send(const std::string& text);
     // The next text frame; nullopt when the connection ends instead (CloseCode() tells how).
     std::optional<std::string> Receive();
+    // Sends a close frame and waits, at most `limit`, for the server's answer; false when none came.
+    bool Close(uint16_t code, std::chrono::milliseconds limit);
     // The code of the server's close frame; nullopt while open or when the connection just broke.
     std::optional<uint16_t> CloseCode() const { return closeCode_; }
     const std::string& Error() const { return error_; }

@@ -78,6 +78,17 @@ TEST_F(SocketEndpointTest, AcceptFaultsRefuseTheHandshakeOrCloseRightAfterIt) {
     EXPECT_EQ(endpoint_->AcceptedConnections(), 2u);
 }
 
+TEST_F(SocketEndpointTest, ClientCloseIsAnsweredUnlessThePeerIsSilent) {
+    LoopbackSocket answered;
+    ASSERT_TRUE(answered.Connect(endpoint_->Port()));
+    EXPECT_TRUE(answered.Close(1000, std::chrono::seconds(2))) << answered.Error();
+
+    endpoint_->SetAcceptFault({SocketAcceptFault::Kind::Silent, 0});
+    LoopbackSocket ignored;
+    ASSERT_TRUE(ignored.Connect(endpoint_->Port()));
+    EXPECT_FALSE(ignored.Close(1000, std::chrono::milliseconds(200)));
+}
+
 TEST_F(SocketEndpointTest, StopIsBoundedWithAClientConnected) {
     LoopbackSocket socket;
     ASSERT_TRUE(socket.Connect(endpoint_->Port()));
