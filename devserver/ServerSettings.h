@@ -1,5 +1,5 @@
 // Everything the server is made with: port, seed, round length, the demo account, what the
-// configuration document announces, and the clock. Defaults are what `devserver` runs with.
+// configuration document announces, and the clock. The program's flags set the first five.
 #pragma once
 
 #include <cstdint>
