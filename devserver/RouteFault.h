@@ -1,5 +1,5 @@
 // A fault set on one route, so tests can drive every error path of the client.
-// A fault lasts for `times` requests (-1: until cleared); each request it applies to gets all its parts.
+// A fault lasts for `times` requests (-1: until cleared); every setting in it applies to each of them.
 #pragma once
 
 #include <cstdint>
