@@ -1,0 +1,120 @@
+// Wiring of the server: the demo account, the route table, the dispatcher behind the HTTP
+// transport, and the order of shutdown (thread stopped, listeners closed, then the context
+// destroyed with the connections it still holds).
+#include "devserver/DevServer.h"
+
+#include <thread>
+
+#include "devserver/AccountRoutes.h"
+#include "devserver/Answers.h"
+#include "devserver/ConfigDocument.h"
+#include "devserver/GameEntryRoutes.h"
+#include "devserver/HttpTransport.h"
+#include "devserver/IoThread.h"
+#include "devserver/ServerPaths.h"
+#include "platform/core/Log.h"
+
+namespace devserver {
+namespace {
+
+Player DemoPlayer(const ServerSettings& settings) {
+    Player demo;
+    demo.name = settings.demoUser;
+    demo.password = settings.demoPassword;
+    demo.balance = settings.demoBalance;
+    demo.playerId = "P1001";
+    demo.parent = "A100";
+    demo.sParent = "S10";
+    demo.ssParent = "SS1";
+    return demo;
+}
+
+void RegisterConfigRoute(RouteTable& routes, ServerContext& context) {
+    routes.Add("GET", paths::kConfig, RouteAccess::Open, [&context](const RouteCall&) {
+        return HttpAnswer{200, "application/xml", ConfigDocument::Build(context.BaseUrl(), context.settings)};
+    });
+}
+
+}  // namespace
+
+DevServer::DevServer(ServerSettings settings)
+    : context_(std::move(settings)), dispatcher_(context_, routes_, faults_, log_) {
+    context_.players.Add(DemoPlayer(context_.settings));
+    RegisterConfigRoute(routes_, context_);
+    AccountRoutes::Register(routes_, context_);
+    GameEntryRoutes::Register(routes_, context_);
+}
+
+DevServer::~DevServer() {
+    Stop();
+}
+
+bool DevServer::Start() {
+    if (started_) {
+        platform::Log::Warning("devserver: a server starts only once");
+        return false;
+    }
+    started_ = true;
+    io_ = std::make_unique<IoThread>();
+    http_ = std::make_unique<HttpTransport>(
+        io_->Context(), [this](const HttpRequest& request) { return dispatcher_.Handle(request); },
+        context_.settings.clock, activity_);
+    if (!http_->Listen(context_.settings.port)) {
+        http_.reset();
+        io_.reset();
+        return false;
+    }
+    context_.port = http_->Port();
+    io_->Start();
+    running_ = true;
+    platform::Log::Info("devserver: listening on " + BaseUrl());
+    return true;
+}
+
+void DevServer::Stop() {
+    if (!running_) return;
+    running_ = false;
+    io_->Stop();
+    http_->Release();
+    for (auto& socket : sockets_) socket->Release();
+    io_->Destroy();
+    platform::Log::Info("devserver: stopped");
+}
+
+uint16_t DevServer::Port() const {
+    return context_.port.load();
+}
+
+std::string DevServer::BaseUrl() const {
+    return context_.BaseUrl();
+}
+
+std::string DevServer::Url(std::string_view path) const {
+    return BaseUrl() + std::string(path);
+}
+
+std::string DevServer::ConfigUrl() const {
+    return Url(paths::kConfig);
+}
+
+SocketEndpoint* DevServer::OpenSocketPort(uint16_t port) {
+    if (!running_) {
+        platform::Log::Warning("devserver: socket ports open only while the server runs");
+        return nullptr;
+    }
+    auto endpoint = std::make_unique<SocketEndpoint>(io_->Context(), activity_);
+    if (!endpoint->Listen(port)) return nullptr;
+    sockets_.push_back(std::move(endpoint));
+    return sockets_.back().get();
+}
+
+bool DevServer::WaitIdle(std::chrono::milliseconds limit) const {
+    auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!Idle()) {
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+}  // namespace devserver

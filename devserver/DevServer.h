@@ -1,0 +1,80 @@
+// The local game server: the configuration document, the account and game entry routes, socket
+// endpoints, fault settings and the request log, on 127.0.0.1. Tests run it in-process on an
+// ephemeral port with their own clock; the `devserver` program runs it for tools/run.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "devserver/ActivityCounter.h"
+#include "devserver/FaultTable.h"
+#include "devserver/PlayerStore.h"
+#include "devserver/RequestDispatcher.h"
+#include "devserver/RequestLog.h"
+#include "devserver/RouteTable.h"
+#include "devserver/ServerContext.h"
+#include "devserver/ServerSettings.h"
+#include "devserver/SocketEndpoint.h"
+
+namespace devserver {
+
+class HttpTransport;
+class IoThread;
+
+class DevServer {
+public:
+    explicit DevServer(ServerSettings settings = {});
+    ~DevServer();
+    DevServer(const DevServer&) = delete;
+    DevServer& operator=(const DevServer&) = delete;
+
+    // Binds 127.0.0.1 on the settings' port and starts the I/O thread; false, with a log line, when
+    // the port cannot be bound. A server starts once.
+    bool Start();
+    // Bounded: stops the I/O thread without waiting for clients; connections are cut. Idempotent.
+    void Stop();
+    bool Running() const { return running_; }
+
+    uint16_t Port() const;
+    std::string BaseUrl() const;  // "http://127.0.0.1:PORT"
+    std::string Url(std::string_view path) const;
+    std::string ConfigUrl() const;
+
+    const ServerSettings& Settings() const { return context_.settings; }
+    ServerContext& Context() { return context_; }
+    PlayerStore& Players() { return context_.players; }
+    FaultTable& Faults() { return faults_; }
+    RequestLog& Requests() { return log_; }
+    RouteTable& Routes() { return routes_; }
+
+    // A WebSocket endpoint on a port of its own (0: ephemeral), listening at once; the server must be
+    // running. Null, with a log line, when the port cannot be bound. Lives as long as the server.
+    SocketEndpoint* OpenSocketPort(uint16_t port = 0);
+
+    // Requests being read, handled or written and socket frames not yet written.
+    int PendingWork() const { return activity_.Busy(); }
+    // Answers held by a delay until the server's clock reaches their time.
+    int HeldAnswers() const { return activity_.Held(); }
+    bool Idle() const { return PendingWork() == 0; }
+    // Waits in real time, at most `limit`, until Idle(); true when it got there.
+    bool WaitIdle(std::chrono::milliseconds limit) const;
+
+private:
+    ServerContext context_;
+    RouteTable routes_;
+    FaultTable faults_;
+    RequestLog log_;
+    RequestDispatcher dispatcher_;
+    ActivityCounter activity_;
+    std::unique_ptr<IoThread> io_;
+    std::unique_ptr<HttpTransport> http_;
+    std::vector<std::unique_ptr<SocketEndpoint>> sockets_;
+    bool running_ = false;
+    bool started_ = false;
+};
+
+}  // namespace devserver

@@ -1,0 +1,225 @@
+// One session per connection, all on the I/O thread. A session counts as busy from the first byte
+// of a request until its answer is written; it waits for readability before reading, so an idle
+// keep-alive connection is not counted. Held answers re-check the server's clock every 2 ms.
+#include "devserver/HttpTransport.h"
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <chrono>
+#include <optional>
+
+#include "platform/core/Log.h"
+
+namespace devserver {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = asio::ip::tcp;
+
+constexpr auto kHoldRecheck = std::chrono::milliseconds(2);
+constexpr uint64_t kBodyLimit = 1 << 20;
+
+struct HttpTransport::Impl : std::enable_shared_from_this<Impl> {
+    Impl(asio::io_context& ioContext, Handler requestHandler, ServerClock serverClock,
+         ActivityCounter& counter)
+        : io(ioContext),
+          handler(std::move(requestHandler)),
+          clock(std::move(serverClock)),
+          activity(counter) {}
+
+    void Accept();
+
+    asio::io_context& io;
+    Handler handler;
+    ServerClock clock;
+    ActivityCounter& activity;
+    std::optional<tcp::acceptor> acceptor;
+    uint16_t port = 0;
+};
+
+namespace {
+
+HttpRequest ToRequest(const http::request<http::string_body>& message) {
+    HttpRequest request;
+    request.method = std::string(message.method_string());
+    std::string_view target = message.target();
+    size_t question = target.find('?');
+    request.path = std::string(target.substr(0, question));
+    if (question != std::string_view::npos) request.query = std::string(target.substr(question + 1));
+    for (const auto& field : message) {
+        request.headers.emplace_back(std::string(field.name_string()), std::string(field.value()));
+    }
+    request.body = message.body();
+    return request;
+}
+
+class HttpSession : public std::enable_shared_from_this<HttpSession> {
+public:
+    HttpSession(tcp::socket socket, std::shared_ptr<HttpTransport::Impl> owner)
+        : stream_(std::move(socket)), timer_(owner->io), owner_(std::move(owner)) {}
+
+    ~HttpSession() {
+        SetBusy(false);
+        SetHeld(false);
+    }
+
+    void Start() { WaitForRequest(); }
+
+private:
+    void WaitForRequest() {
+        if (buffer_.size() > 0) {
+            SetBusy(true);
+            Read();
+            return;
+        }
+        stream_.socket().async_wait(tcp::socket::wait_read,
+                                    [self = shared_from_this()](beast::error_code error) {
+                                        if (error) return self->Close();
+                                        self->SetBusy(true);
+                                        self->Read();
+                                    });
+    }
+
+    void Read() {
+        parser_.emplace();
+        parser_->body_limit(kBodyLimit);
+        http::async_read(
+            stream_, buffer_, *parser_,
+            [self = shared_from_this()](beast::error_code error, size_t) { self->OnRead(error); });
+    }
+
+    void OnRead(beast::error_code error) {
+        if (error) {
+            if (error != http::error::end_of_stream && error != asio::error::connection_reset) {
+                platform::Log::Warning("devserver: unreadable request: " + error.message());
+            }
+            return Close();
+        }
+        const auto& message = parser_->get();
+        keepAlive_ = message.keep_alive();
+        version_ = message.version();
+        plan_ = owner_->handler(ToRequest(message));
+        if (owner_->clock() >= plan_.releaseAtMillis) return Deliver();
+        SetBusy(false);
+        SetHeld(true);
+        Hold();
+    }
+
+    void Hold() {
+        timer_.expires_after(kHoldRecheck);
+        timer_.async_wait([self = shared_from_this()](beast::error_code error) {
+            if (error) return;
+            if (self->owner_->clock() < self->plan_.releaseAtMillis) return self->Hold();
+            // Busy before no longer held, so a harness never sees the answer as neither.
+            self->SetBusy(true);
+            self->SetHeld(false);
+            self->Deliver();
+        });
+    }
+
+    void Deliver() {
+        if (plan_.delivery == Delivery::Drop) return Close();
+        const HttpAnswer& answer = plan_.answer;
+        response_.emplace(static_cast<http::status>(answer.status), version_);
+        response_->set(http::field::server, "devserver");
+        response_->set(http::field::content_type, answer.contentType);
+        bool truncated = plan_.delivery == Delivery::Truncated;
+        response_->keep_alive(keepAlive_ && !truncated);
+        response_->body() = truncated ? answer.body.substr(0, answer.body.size() / 2) : answer.body;
+        response_->prepare_payload();
+        // The full length is announced so the client sees the connection end before the body does.
+        if (truncated) response_->content_length(answer.body.size());
+        http::async_write(stream_, *response_, [self = shared_from_this()](beast::error_code error, size_t) {
+            self->OnWritten(error);
+        });
+    }
+
+    void OnWritten(beast::error_code error) {
+        if (error || !response_->keep_alive()) return Close();
+        SetBusy(false);
+        WaitForRequest();
+    }
+
+    void Close() {
+        beast::error_code ignored;
+        stream_.socket().shutdown(tcp::socket::shutdown_both, ignored);
+        stream_.socket().close(ignored);
+        SetBusy(false);
+    }
+
+    void SetBusy(bool busy) {
+        if (busy == busy_) return;
+        busy_ = busy;
+        busy ? owner_->activity.BeginWork() : owner_->activity.EndWork();
+    }
+
+    void SetHeld(bool held) {
+        if (held == held_) return;
+        held_ = held;
+        held ? owner_->activity.BeginHold() : owner_->activity.EndHold();
+    }
+
+    beast::tcp_stream stream_;
+    beast::flat_buffer buffer_;
+    asio::steady_timer timer_;
+    std::shared_ptr<HttpTransport::Impl> owner_;
+    std::optional<http::request_parser<http::string_body>> parser_;
+    std::optional<http::response<http::string_body>> response_;
+    ReplyPlan plan_;
+    bool keepAlive_ = false;
+    unsigned version_ = 11;
+    bool busy_ = false;
+    bool held_ = false;
+};
+
+}  // namespace
+
+void HttpTransport::Impl::Accept() {
+    acceptor->async_accept([self = shared_from_this()](beast::error_code error, tcp::socket socket) {
+        if (error == asio::error::operation_aborted || !self->acceptor || !self->acceptor->is_open()) return;
+        if (error) {
+            platform::Log::Warning("devserver: accept failed: " + error.message());
+        } else {
+            std::make_shared<HttpSession>(std::move(socket), self)->Start();
+        }
+        self->Accept();
+    });
+}
+
+HttpTransport::HttpTransport(asio::io_context& io, Handler handler, ServerClock clock,
+                             ActivityCounter& activity)
+    : impl_(std::make_shared<Impl>(io, std::move(handler), std::move(clock), activity)) {}
+
+HttpTransport::~HttpTransport() = default;
+
+bool HttpTransport::Listen(uint16_t port) {
+    beast::error_code error;
+    tcp::acceptor acceptor(impl_->io);
+    tcp::endpoint endpoint(asio::ip::make_address_v4("127.0.0.1"), port);
+    acceptor.open(endpoint.protocol(), error);
+    if (!error) acceptor.set_option(asio::socket_base::reuse_address(true), error);
+    if (!error) acceptor.bind(endpoint, error);
+    if (!error) acceptor.listen(asio::socket_base::max_listen_connections, error);
+    if (error) {
+        platform::Log::Error("devserver: cannot listen on 127.0.0.1:" + std::to_string(port) + ": " +
+                             error.message());
+        return false;
+    }
+    impl_->port = acceptor.local_endpoint().port();
+    impl_->acceptor.emplace(std::move(acceptor));
+    asio::post(impl_->io, [impl = impl_] { impl->Accept(); });
+    return true;
+}
+
+uint16_t HttpTransport::Port() const {
+    return impl_->port;
+}
+
+void HttpTransport::Release() {
+    impl_->acceptor.reset();
+}
+
+}  // namespace devserver

@@ -1,0 +1,26 @@
+// Floor division keeps clocks before 1970 (only ever a test's) on the same grid.
+#include "devserver/RoundClock.h"
+
+#include <algorithm>
+
+namespace devserver {
+namespace {
+
+int64_t FloorDiv(int64_t value, int64_t divisor) {
+    int64_t quotient = value / divisor;
+    return (value % divisor != 0 && value < 0) ? quotient - 1 : quotient;
+}
+
+}  // namespace
+
+RoundStamps RoundClock::At(int64_t nowMillis, int roundSeconds) {
+    int64_t length = std::max(roundSeconds, 1);
+    RoundStamps stamps;
+    stamps.serverSeconds = FloorDiv(nowMillis, 1000);
+    stamps.round = FloorDiv(stamps.serverSeconds, length);
+    stamps.nextDrawSeconds = (stamps.round + 1) * length;
+    stamps.secondsLeft = static_cast<int>(stamps.nextDrawSeconds - stamps.serverSeconds);
+    return stamps;
+}
+
+}  // namespace devserver

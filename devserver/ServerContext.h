@@ -1,0 +1,31 @@
+// The state routes share: settings, the accounts, the seeded generator, the games' histories and
+// the server's own address. Owned by DevServer; routes capture a reference to it.
+// The generator and the histories belong to the I/O thread; the store locks for itself.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <random>
+#include <string>
+
+#include "devserver/GameHistories.h"
+#include "devserver/PlayerStore.h"
+#include "devserver/ServerSettings.h"
+
+namespace devserver {
+
+struct ServerContext {
+    explicit ServerContext(ServerSettings serverSettings)
+        : settings(std::move(serverSettings)), random(settings.seed) {}
+
+    int64_t NowMillis() const { return settings.clock(); }
+    std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port.load()); }
+
+    const ServerSettings settings;
+    PlayerStore players;
+    std::mt19937 random;
+    GameHistories histories;
+    std::atomic<uint16_t> port{0};
+};
+
+}  // namespace devserver

@@ -1,0 +1,44 @@
+// Everything the server is made with: port, seed, round length, the demo account, what the
+// configuration document announces, and the clock. The program's flags set the first five.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace devserver {
+
+// Unix milliseconds. Called on the I/O thread, so it must be safe to call from any thread.
+using ServerClock = std::function<int64_t()>;
+
+ServerClock SystemClock();
+
+// The feature flags the configuration document carries (non-zero = on).
+struct ConfigFlags {
+    int xmasLoginGirlCap = 0;
+    int xmasLoginSnow = 0;
+    int lobbyGoldFlow = 1;
+    int lobbyModelShow = 1;
+    int lobbyModelStatic = 0;
+    int lobbyModelId = 0;
+    int longPressBet = 1;
+};
+
+struct ServerSettings {
+    uint16_t port = 0;  // 0: an ephemeral port, read back with DevServer::Port()
+    uint32_t seed = 1;  // seeds every outcome the server draws
+    int roundSeconds = 60;
+
+    std::string demoUser = "demo";
+    std::string demoPassword = "demo123";
+    double demoBalance = 10000;
+
+    std::string roomAuth = "X-Room-Auth";  // name of the session header, sent as the document's room_auth
+    std::string version = "1.0";           // the client version the document announces
+    int gameType = 1;
+    ConfigFlags flags;
+
+    ServerClock clock = SystemClock();
+};
+
+}  // namespace devserver

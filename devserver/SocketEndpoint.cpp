@@ -1,0 +1,314 @@
+// Connections live on the I/O thread. Outgoing frames and close requests share one queue, so a
+// close never overlaps a write (Beast allows one of them at a time); every queued entry counts as
+// pending work until it is written or the connection is gone.
+#include "devserver/SocketEndpoint.h"
+
+#include <atomic>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/websocket.hpp>
+#include <deque>
+#include <mutex>
+#include <optional>
+
+#include "platform/core/Log.h"
+
+namespace devserver {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace websocket = beast::websocket;
+using tcp = asio::ip::tcp;
+
+namespace {
+
+constexpr size_t kMaxFrameBytes = 1 << 20;
+
+class WsConnection;
+
+}  // namespace
+
+struct SocketEndpoint::Impl : std::enable_shared_from_this<Impl> {
+    Impl(asio::io_context& ioContext, ActivityCounter& counter) : io(ioContext), activity(counter) {}
+
+    void Accept();
+    std::vector<std::string> Received(const std::string& frame);
+    void Register(const std::shared_ptr<WsConnection>& connection);
+    std::vector<std::shared_ptr<WsConnection>> Live();
+    // Runs `action` on every live connection on the I/O thread, counted as work until it has run.
+    template <typename Action>
+    void ForEachConnection(Action action);
+
+    asio::io_context& io;
+    ActivityCounter& activity;
+    std::optional<tcp::acceptor> acceptor;
+    uint16_t port = 0;
+    std::atomic<size_t> accepted{0};
+    std::atomic<bool> released{false};  // the context is gone: nothing may be posted any more
+
+    mutable std::mutex mutex;
+    std::vector<std::string> received;
+    std::vector<std::weak_ptr<WsConnection>> connections;
+    // A silent connection has no read pending to keep it alive, so the endpoint holds it.
+    std::vector<std::shared_ptr<WsConnection>> silent;
+    FrameHandler handler;
+    SocketAcceptFault acceptFault;
+};
+
+namespace {
+
+class WsConnection : public std::enable_shared_from_this<WsConnection> {
+public:
+    WsConnection(tcp::socket socket, std::shared_ptr<SocketEndpoint::Impl> owner)
+        : ws_(std::move(socket)), owner_(std::move(owner)) {}
+
+    ~WsConnection() {
+        for (size_t i = 0; i < outbox_.size(); ++i) owner_->activity.EndWork();
+    }
+
+    bool IsOpen() const { return open_.load(); }
+
+    void Start(SocketAcceptFault fault) {
+        ws_.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
+        ws_.read_message_max(kMaxFrameBytes);
+        ws_.async_accept([self = shared_from_this(), fault](beast::error_code error) {
+            if (error) {
+                platform::Log::Warning("devserver: socket handshake failed: " + error.message());
+                return;
+            }
+            self->open_ = true;
+            self->owner_->Register(self);
+            if (fault.kind == SocketAcceptFault::Kind::Close) self->QueueClose(fault.closeCode);
+            if (fault.kind != SocketAcceptFault::Kind::Silent) return self->Read();
+            std::lock_guard lock(self->owner_->mutex);
+            self->owner_->silent.push_back(self);
+        });
+    }
+
+    void QueueText(std::string text) { Queue(Outgoing{std::move(text), std::nullopt}); }
+
+    void QueueClose(uint16_t code) {
+        if (closing_) return;
+        closing_ = true;
+        Queue(Outgoing{{}, code});
+    }
+
+    void Drop() {
+        beast::error_code ignored;
+        beast::get_lowest_layer(ws_).socket().close(ignored);
+        open_ = false;
+        DiscardQueued();
+    }
+
+private:
+    struct Outgoing {
+        std::string text;
+        std::optional<uint16_t> closeCode;
+    };
+
+    void Read() {
+        ws_.async_read(buffer_, [self = shared_from_this()](beast::error_code error, size_t) {
+            if (error) return self->Closed();
+            std::string frame = beast::buffers_to_string(self->buffer_.data());
+            self->buffer_.consume(self->buffer_.size());
+            for (auto& reply : self->owner_->Received(frame)) self->QueueText(std::move(reply));
+            self->Read();
+        });
+    }
+
+    void Queue(Outgoing entry) {
+        if (!open_) return;
+        owner_->activity.BeginWork();
+        outbox_.push_back(std::move(entry));
+        Pump();
+    }
+
+    void Pump() {
+        if (writing_ || outbox_.empty()) return;
+        writing_ = true;
+        auto done = [self = shared_from_this()](beast::error_code error, size_t = 0) {
+            self->OnWritten(error);
+        };
+        const Outgoing& next = outbox_.front();
+        if (next.closeCode) {
+            ws_.async_close(websocket::close_reason(*next.closeCode), done);
+        } else {
+            ws_.text(true);
+            ws_.async_write(asio::buffer(next.text), done);
+        }
+    }
+
+    void OnWritten(beast::error_code error) {
+        writing_ = false;
+        if (!outbox_.empty()) {
+            outbox_.pop_front();
+            owner_->activity.EndWork();
+        }
+        if (error) return Closed();
+        Pump();
+    }
+
+    void Closed() {
+        open_ = false;
+        DiscardQueued();
+    }
+
+    // The entry being written stays until its handler runs; the rest can never go out.
+    void DiscardQueued() {
+        size_t keep = writing_ ? 1 : 0;
+        while (outbox_.size() > keep) {
+            outbox_.pop_back();
+            owner_->activity.EndWork();
+        }
+    }
+
+    websocket::stream<beast::tcp_stream> ws_;
+    beast::flat_buffer buffer_;
+    std::shared_ptr<SocketEndpoint::Impl> owner_;
+    std::deque<Outgoing> outbox_;
+    std::atomic<bool> open_{false};
+    bool writing_ = false;
+    bool closing_ = false;
+};
+
+}  // namespace
+
+void SocketEndpoint::Impl::Accept() {
+    acceptor->async_accept([self = shared_from_this()](beast::error_code error, tcp::socket socket) {
+        if (error == asio::error::operation_aborted || !self->acceptor || !self->acceptor->is_open()) return;
+        if (error) {
+            platform::Log::Warning("devserver: socket accept failed: " + error.message());
+        } else {
+            self->accepted.fetch_add(1);
+            SocketAcceptFault fault;
+            {
+                std::lock_guard lock(self->mutex);
+                fault = self->acceptFault;
+            }
+            if (fault.kind == SocketAcceptFault::Kind::Drop) {
+                beast::error_code ignored;
+                socket.close(ignored);
+            } else {
+                std::make_shared<WsConnection>(std::move(socket), self)->Start(fault);
+            }
+        }
+        self->Accept();
+    });
+}
+
+std::vector<std::string> SocketEndpoint::Impl::Received(const std::string& frame) {
+    FrameHandler reply;
+    {
+        std::lock_guard lock(mutex);
+        received.push_back(frame);
+        reply = handler;
+    }
+    return reply ? reply(frame) : std::vector<std::string>{};
+}
+
+void SocketEndpoint::Impl::Register(const std::shared_ptr<WsConnection>& connection) {
+    std::lock_guard lock(mutex);
+    std::erase_if(connections, [](const auto& weak) { return weak.expired(); });
+    connections.push_back(connection);
+}
+
+std::vector<std::shared_ptr<WsConnection>> SocketEndpoint::Impl::Live() {
+    std::lock_guard lock(mutex);
+    std::vector<std::shared_ptr<WsConnection>> live;
+    for (const auto& weak : connections) {
+        if (auto connection = weak.lock(); connection && connection->IsOpen()) live.push_back(connection);
+    }
+    return live;
+}
+
+template <typename Action>
+void SocketEndpoint::Impl::ForEachConnection(Action action) {
+    if (released) return;
+    activity.BeginWork();
+    asio::post(io, [self = shared_from_this(), action = std::move(action)] {
+        for (const auto& connection : self->Live()) action(*connection);
+        self->activity.EndWork();
+    });
+}
+
+SocketEndpoint::SocketEndpoint(asio::io_context& io, ActivityCounter& activity)
+    : impl_(std::make_shared<Impl>(io, activity)) {}
+
+SocketEndpoint::~SocketEndpoint() = default;
+
+bool SocketEndpoint::Listen(uint16_t port) {
+    beast::error_code error;
+    tcp::acceptor acceptor(impl_->io);
+    tcp::endpoint endpoint(asio::ip::make_address_v4("127.0.0.1"), port);
+    acceptor.open(endpoint.protocol(), error);
+    if (!error) acceptor.set_option(asio::socket_base::reuse_address(true), error);
+    if (!error) acceptor.bind(endpoint, error);
+    if (!error) acceptor.listen(asio::socket_base::max_listen_connections, error);
+    if (error) {
+        platform::Log::Error("devserver: cannot listen for sockets on 127.0.0.1:" + std::to_string(port) +
+                             ": " + error.message());
+        return false;
+    }
+    impl_->port = acceptor.local_endpoint().port();
+    impl_->acceptor.emplace(std::move(acceptor));
+    asio::post(impl_->io, [impl = impl_] { impl->Accept(); });
+    return true;
+}
+
+uint16_t SocketEndpoint::Port() const {
+    return impl_->port;
+}
+
+size_t SocketEndpoint::OpenConnections() const {
+    return impl_->Live().size();
+}
+
+size_t SocketEndpoint::AcceptedConnections() const {
+    return impl_->accepted.load();
+}
+
+std::vector<std::string> SocketEndpoint::ReceivedFrames() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->received;
+}
+
+void SocketEndpoint::ClearReceived() {
+    std::lock_guard lock(impl_->mutex);
+    impl_->received.clear();
+}
+
+void SocketEndpoint::Push(std::string text) {
+    impl_->ForEachConnection(
+        [text = std::move(text)](WsConnection& connection) { connection.QueueText(text); });
+}
+
+void SocketEndpoint::CloseAll(uint16_t code) {
+    impl_->ForEachConnection([code](WsConnection& connection) { connection.QueueClose(code); });
+}
+
+void SocketEndpoint::DropAll() {
+    impl_->ForEachConnection([](WsConnection& connection) { connection.Drop(); });
+}
+
+void SocketEndpoint::SetFrameHandler(FrameHandler handler) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->handler = std::move(handler);
+}
+
+FrameHandler SocketEndpoint::Echo() {
+    return [](const std::string& frame) { return std::vector<std::string>{frame}; };
+}
+
+void SocketEndpoint::SetAcceptFault(SocketAcceptFault fault) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->acceptFault = fault;
+}
+
+void SocketEndpoint::Release() {
+    impl_->released = true;
+    impl_->acceptor.reset();
+    std::lock_guard lock(impl_->mutex);
+    impl_->silent.clear();
+}
+
+}  // namespace devserver

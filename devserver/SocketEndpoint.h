@@ -1,0 +1,72 @@
+// A WebSocket endpoint on a port of its own, as each socket game has one. For now it is driven by
+// tests: it records every frame received, can answer frames through a handler (echo, or a game's
+// frames in later work), pushes frames to every connected client, and closes or drops them.
+// Beast stays inside SocketEndpoint.cpp.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "devserver/ActivityCounter.h"
+
+namespace boost::asio {
+class io_context;
+}
+
+namespace devserver {
+
+// What happens to a client that connects.
+struct SocketAcceptFault {
+    enum class Kind {
+        None,
+        Drop,    // the TCP connection is closed before the handshake: the client's connect fails
+        Close,   // the handshake completes, then the server closes with `closeCode`
+        Silent,  // the handshake completes, then the server reads nothing: no close or ping is answered
+    };
+    Kind kind = Kind::None;
+    uint16_t closeCode = 1000;
+};
+
+// Replies to one received frame, sent back to the client that sent it.
+using FrameHandler = std::function<std::vector<std::string>(const std::string& frame)>;
+
+class SocketEndpoint {
+public:
+    SocketEndpoint(boost::asio::io_context& io, ActivityCounter& activity);
+    ~SocketEndpoint();
+    SocketEndpoint(const SocketEndpoint&) = delete;
+    SocketEndpoint& operator=(const SocketEndpoint&) = delete;
+
+    // Binds 127.0.0.1:port (0: ephemeral); false, with a log line, when it cannot.
+    bool Listen(uint16_t port);
+    uint16_t Port() const;
+
+    size_t OpenConnections() const;
+    size_t AcceptedConnections() const;
+    // Every frame received from any client, in arrival order.
+    std::vector<std::string> ReceivedFrames() const;
+    void ClearReceived();
+
+    // Thread-safe: each takes effect on the I/O thread, counted as pending work until written.
+    void Push(std::string text);
+    void CloseAll(uint16_t code);
+    void DropAll();
+
+    void SetFrameHandler(FrameHandler handler);
+    static FrameHandler Echo();
+    void SetAcceptFault(SocketAcceptFault fault);
+
+    // Once the I/O thread has stopped: closes the listening socket.
+    void Release();
+
+    struct Impl;
+
+private:
+    std::shared_ptr<Impl> impl_;
+};
+
+}  // namespace devserver
