@@ -63,14 +63,17 @@ void PointerInput::Send(Object* target, PointerEventType type, const PointerEven
     auto handlers = rect->UiSiblings().handlers;  // a handler may add components
     for (PointerHandler* h : handlers) {
         if (!alive || target->IsDestroying()) return;
-        if (h->HandlesPointer(type) && dynamic_cast<Component*>(h)->IsActiveAndEnabled()) h->OnPointerEvent(type, data);
+        if (h->HandlesPointer(type) && dynamic_cast<Component*>(h)->IsActiveAndEnabled())
+            h->OnPointerEvent(type, data);
     }
 }
 
 void PointerInput::UpdateHover(const Chain& chain) {
     PointerEventData data;
     data.screenPosition = position_;
-    auto contains = [](const Chain& c, const Ref<Object>& r) { return std::find(c.begin(), c.end(), r) != c.end(); };
+    auto contains = [](const Chain& c, const Ref<Object>& r) {
+        return std::find(c.begin(), c.end(), r) != c.end();
+    };
     Chain old = std::move(hovered_);
     hovered_ = chain;
     for (auto& r : old)
@@ -83,7 +86,8 @@ void PointerInput::UpdateDrags(Vec2 screen) {
     for (int b = 0; b < kPointerButtonCount; ++b) {
         PressState& p = presses_[b];
         if (!p.active) continue;
-        PointerEventData data{static_cast<PointerButton>(b), screen, p.pressPosition, screen - p.lastPosition};
+        PointerEventData data{static_cast<PointerButton>(b), screen, p.pressPosition,
+                              screen - p.lastPosition};
         if (!p.dragging && p.dragTarget && (screen - p.pressPosition).Length() >= dragThreshold_) {
             p.dragging = true;
             Send(p.dragTarget.Get(), PointerEventType::BeginDrag, data);
@@ -142,7 +146,8 @@ void PointerInput::Click(Vec2 screen, PointerButton button) {
 InputField* PointerInput::FieldIn(const Chain& chain) {
     for (const auto& ref : chain)
         if (Object* o = ref.Get())
-            if (auto* field = o->GetComponent<InputField>(); field && field->IsActiveAndEnabled() && field->IsInteractable())
+            if (auto* field = o->GetComponent<InputField>();
+                field && field->IsActiveAndEnabled() && field->IsInteractable())
                 return field;
     return nullptr;
 }

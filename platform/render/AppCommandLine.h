@@ -10,7 +10,8 @@ namespace platform {
 inline void AddAppOptions(CLI::App& cli, AppOptions& options) {
     cli.add_flag("--headless", options.headless, "Draw without a window (SDL's dummy video driver)");
     cli.add_option("--screenshot", options.screenshotPath, "Write a PNG of a frame to FILE and exit");
-    cli.add_option("--screenshot-after", options.screenshotAfter, "Game time in seconds of the screenshot frame")
+    cli.add_option("--screenshot-after", options.screenshotAfter,
+                   "Game time in seconds of the screenshot frame")
         ->check(CLI::NonNegativeNumber);
 }
 

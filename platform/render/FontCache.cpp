@@ -36,7 +36,8 @@ TTF_Font* FontCache::Font(int pixelSize, bool bold) {
     TTF_Font* font = TTF_OpenFont(path, size);
     if (!font && !warned_[bold ? 1 : 0]) {
         warned_[bold ? 1 : 0] = true;
-        Log::Error(std::string("Fonts: cannot open ") + path + " (" + TTF_GetError() + "); its texts are not drawn");
+        Log::Error(std::string("Fonts: cannot open ") + path + " (" + TTF_GetError() +
+                   "); its texts are not drawn");
     }
     fonts_[key] = font;
     return font;
@@ -53,7 +54,8 @@ float FontCache::Width(std::string_view utf8, float size, bool bold) const {
 float FontCache::LineHeight(float size, bool bold) const {
     TTF_Font* font = const_cast<FontCache*>(this)->Font(static_cast<int>(std::lround(size)), bold);
     if (!font) return estimate_.LineHeight(size, bold);
-    return static_cast<float>(TTF_FontLineSkip(font)) * size / static_cast<float>(std::max(1L, std::lround(size)));
+    return static_cast<float>(TTF_FontLineSkip(font)) * size /
+           static_cast<float>(std::max(1L, std::lround(size)));
 }
 
 }  // namespace platform

@@ -88,8 +88,8 @@ bool Renderer::Impl::OpenWindow(const RendererSettings& settings) {
         return false;
     }
     Uint32 flags = SDL_WINDOW_SHOWN | (settings.resizable ? SDL_WINDOW_RESIZABLE : 0);
-    window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
-                              settings.height, flags);
+    window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              settings.width, settings.height, flags);
     if (window) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (window && !sdl) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!sdl) {
@@ -104,8 +104,10 @@ bool Renderer::Impl::OpenWindow(const RendererSettings& settings) {
 bool Renderer::Impl::OpenHeadless(const RendererSettings& settings) {
     if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     videoStarted = StartVideo("dummy");  // events still flow; nothing needs a screen
-    if (!videoStarted) Log::Warning(std::string("Renderer: the dummy video driver did not start: ") + SDL_GetError());
-    surface = SDL_CreateRGBSurfaceWithFormat(0, settings.width, settings.height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!videoStarted)
+        Log::Warning(std::string("Renderer: the dummy video driver did not start: ") + SDL_GetError());
+    surface =
+        SDL_CreateRGBSurfaceWithFormat(0, settings.width, settings.height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface) sdl = SDL_CreateSoftwareRenderer(surface);
     if (!sdl) {
         Log::Error(std::string("Renderer: cannot draw headless: ") + SDL_GetError());
@@ -217,7 +219,8 @@ void Renderer::Impl::DrawImage(const platform::DrawItem& item, const Image& imag
 }
 
 // A rectangle of the element's space as a rotated, scaled copy of a whole texture.
-void Renderer::Impl::DrawQuad(SDL_Texture* texture, const platform::DrawItem& item, const Rect& local, Color color) {
+void Renderer::Impl::DrawQuad(SDL_Texture* texture, const platform::DrawItem& item, const Rect& local,
+                              Color color) {
     const Affine2& m = item.toWorld;
     float scale = item.canvas->ScaleFactor();
     Vec2 centre = item.canvas->WorldToScreen(m.Apply(local.Center()));
@@ -235,14 +238,25 @@ void Renderer::Impl::DrawQuad(SDL_Texture* texture, const platform::DrawItem& it
         angle = 0;
     }
     SDL_Color c = ToSdl(color);
+    SDL_RendererFlip flip = m.Determinant() < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+    // Plain copies and fills are far cheaper than the rotating path, above all in the software renderer.
+    if (angle == 0 && flip == SDL_FLIP_NONE && texture == textures->White()) {
+        SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(sdl, &dst);
+        return;
+    }
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
-    SDL_RendererFlip flip = m.Determinant() < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
-    SDL_RenderCopyExF(sdl, texture, nullptr, &dst, angle, nullptr, flip);
+    if (angle == 0 && flip == SDL_FLIP_NONE)
+        SDL_RenderCopyF(sdl, texture, nullptr, &dst);
+    else
+        SDL_RenderCopyExF(sdl, texture, nullptr, &dst, angle, nullptr, flip);
 }
 
-void Renderer::Impl::DrawFill(SDL_Texture* texture, const platform::DrawItem& item, const Image& image, Color color) {
-    auto triangles = FillTriangles(image.GetFillMethod(), image.FillOrigin(), image.FillClockwise(), image.FillAmount());
+void Renderer::Impl::DrawFill(SDL_Texture* texture, const platform::DrawItem& item, const Image& image,
+                              Color color) {
+    auto triangles =
+        FillTriangles(image.GetFillMethod(), image.FillOrigin(), image.FillClockwise(), image.FillAmount());
     if (triangles.empty()) return;
     SDL_Color c = ToSdl(color);
     const Rect& r = item.local;
@@ -290,7 +304,8 @@ FrameCapture Renderer::CaptureFrame() {
     capture.width = static_cast<int>(size.x);
     capture.height = static_cast<int>(size.y);
     capture.rgba.resize(static_cast<size_t>(capture.width) * capture.height * 4);
-    if (SDL_RenderReadPixels(impl_->sdl, nullptr, SDL_PIXELFORMAT_RGBA32, capture.rgba.data(), capture.width * 4) != 0) {
+    if (SDL_RenderReadPixels(impl_->sdl, nullptr, SDL_PIXELFORMAT_RGBA32, capture.rgba.data(),
+                             capture.width * 4) != 0) {
         Log::Error(std::string("Renderer: cannot read the frame back: ") + SDL_GetError());
         return {};
     }
@@ -301,8 +316,8 @@ bool Renderer::SaveScreenshot(const std::string& path) {
     DrawFrame();
     FrameCapture capture = CaptureFrame();
     if (capture.rgba.empty()) return false;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(capture.rgba.data(), capture.width, capture.height, 32,
-                                                        capture.width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(capture.rgba.data(), capture.width, capture.height,
+                                                        32, capture.width * 4, SDL_PIXELFORMAT_RGBA32);
     bool ok = s && IMG_SavePNG(s, path.c_str()) == 0;
     if (s) SDL_FreeSurface(s);
     if (ok)

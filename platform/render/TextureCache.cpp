@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <vector>
+
 #include "platform/core/Log.h"
 #include "platform/render/FontCache.h"
 
@@ -13,13 +15,19 @@ namespace {
 constexpr uint64_t kTextIdleFrames = 300;
 constexpr uint64_t kSweepEveryFrames = 60;
 
-SDL_Texture* MakeTexture(SDL_Renderer* renderer, int w, int h, const void* rgba) {
-    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+// ARGB8888 is the format SDL's fast blending paths are written for (the software renderer above all).
+SDL_Texture* MakeTexture(SDL_Renderer* renderer, int w, int h, const uint8_t* rgba) {
+    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
     if (!t) {
         Log::Error(std::string("Renderer: cannot make a texture: ") + SDL_GetError());
         return nullptr;
     }
-    SDL_UpdateTexture(t, nullptr, rgba, w * 4);
+    std::vector<Uint32> argb(static_cast<size_t>(w) * h);
+    for (size_t i = 0; i < argb.size(); ++i) {
+        const uint8_t* p = rgba + i * 4;
+        argb[i] = (Uint32{p[3]} << 24) | (Uint32{p[0]} << 16) | (Uint32{p[1]} << 8) | Uint32{p[2]};
+    }
+    SDL_UpdateTexture(t, nullptr, argb.data(), w * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     return t;
 }
@@ -49,7 +57,8 @@ SDL_Texture* TextureCache::ForSprite(const SpritePtr& sprite) {
     return e.texture;
 }
 
-TextureCache::TextTexture TextureCache::ForText(const std::string& text, int pixelSize, bool bold, FontCache& fonts) {
+TextureCache::TextTexture TextureCache::ForText(const std::string& text, int pixelSize, bool bold,
+                                                FontCache& fonts) {
     TextKey key{text, pixelSize, bold};
     auto it = texts_.find(key);
     if (it != texts_.end()) {
@@ -58,7 +67,8 @@ TextureCache::TextTexture TextureCache::ForText(const std::string& text, int pix
     }
     TextTexture made;
     if (TTF_Font* font = fonts.Font(pixelSize, bold)) {
-        if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255})) {
+        if (SDL_Surface* surface =
+                TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255})) {
             made.texture = SDL_CreateTextureFromSurface(renderer_, surface);
             made.width = surface->w;
             made.height = surface->h;

@@ -51,7 +51,8 @@ std::vector<Canvas*> Canvas::All(Engine& engine) {
     };
     collect(engine.Scenes().ActiveScene());
     collect(&engine.Scenes().Persistent());
-    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortOrder_ < b->sortOrder_; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](Canvas* a, Canvas* b) { return a->sortOrder_ < b->sortOrder_; });
     return out;
 }
 

@@ -1,5 +1,6 @@
 // The size of the drawing surface in pixels, per engine: the renderer writes it (window size), canvases and
-// input read it. Without a renderer it stays at the reference 1366 x 768, so scenes lay out the same in tests.
+// input read it. Without a renderer it stays at the reference 1366 x 768, so scenes lay out the same in
+// tests.
 #pragma once
 
 #include "platform/core/Engine.h"

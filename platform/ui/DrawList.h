@@ -20,11 +20,11 @@ struct DrawItem {
     Graphic* graphic = nullptr;
     Canvas* canvas = nullptr;
     Affine2 toWorld;
-    Rect local;              // the rectangle in its own space
-    float alpha = 1;         // product of the canvas groups above
+    Rect local;       // the rectangle in its own space
+    float alpha = 1;  // product of the canvas groups above
     bool takesTouches = false;
     bool clipped = false;
-    Rect clip;               // world space, when clipped
+    Rect clip;  // world space, when clipped
 };
 
 class DrawList {

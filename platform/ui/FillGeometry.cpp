@@ -28,7 +28,8 @@ std::vector<Vec2> RadialFan(int origin, bool clockwise, float amount) {
     // The boundary turns at the corners (45 + k*90 degrees); every corner inside the sweep is a fan point.
     std::vector<float> angles{start};
     float step = clockwise ? -90.0f : 90.0f;
-    float corner = clockwise ? std::floor((start - 45) / 90) * 90 + 45 : std::ceil((start - 45) / 90) * 90 + 45;
+    float corner =
+        clockwise ? std::floor((start - 45) / 90) * 90 + 45 : std::ceil((start - 45) / 90) * 90 + 45;
     if (corner == start) corner += step;
     for (; clockwise ? corner > end : corner < end; corner += step) angles.push_back(corner);
     angles.push_back(end);

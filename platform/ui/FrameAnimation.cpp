@@ -67,8 +67,8 @@ void FrameAnimation::PassEnded() {
     if (!alive || endOperation_.empty()) return;
     if (!GetObject().SendMessage(endOperation_) && !warnedNoReceiver_) {
         warnedNoReceiver_ = true;
-        Log::Warning("Frame animation on '" + GetObject().Name() + "': no component defines '" + endOperation_ +
-                     "'");
+        Log::Warning("Frame animation on '" + GetObject().Name() + "': no component defines '" +
+                     endOperation_ + "'");
     }
 }
 

@@ -51,8 +51,8 @@ Image* Picture(Object* parent, const char* name, float x, float y, float w, floa
     return o->AddComponent<Image>(std::move(sprite), color);
 }
 
-Text* Label(Object* parent, const char* name, std::string text, float x, float y, float w, float h, float size,
-            Color color = kWhite, TextAnchor align = TextAnchor::UpperLeft, bool bold = false) {
+Text* Label(Object* parent, const char* name, std::string text, float x, float y, float w, float h,
+            float size, Color color = kWhite, TextAnchor align = TextAnchor::UpperLeft, bool bold = false) {
     Object* o = Element(parent, name, x, y, w, h);
     auto* t = o->AddComponent<Text>(std::move(text), size, color);
     t->SetAlignment(align);
@@ -61,7 +61,8 @@ Text* Label(Object* parent, const char* name, std::string text, float x, float y
 }
 
 Object* Panel(Object* canvas, const char* name, const char* title, float x, float y, float w, float h) {
-    auto sprite = SpriteShapes::RoundedRect(static_cast<int>(w), static_cast<int>(h), 14, kPanel, 2, kPanelEdge);
+    auto sprite =
+        SpriteShapes::RoundedRect(static_cast<int>(w), static_cast<int>(h), 14, kPanel, 2, kPanelEdge);
     Object* panel = &Picture(canvas, name, x, y, w, h, sprite)->GetObject();
     Label(panel, "Title", title, 16, 10, w - 32, 28, 20, kAccent, TextAnchor::UpperLeft, true);
     return panel;
@@ -83,8 +84,8 @@ void BuildTexts(Object* canvas) {
     Label(p, "Size20", "Size 20 regular", 16, 70, 390, 26, 20);
     Label(p, "Size28", "Size 28 bold", 16, 98, 390, 36, 28, kAccent, TextAnchor::UpperLeft, true);
     Label(p, "Size40", "Size 40", 16, 134, 390, 50, 40, kBlue);
-    static const char* kNames[] = {"Upper left", "Upper centre", "Upper right", "Middle left", "Centre",
-                                   "Middle right", "Lower left", "Lower centre", "Lower right"};
+    static const char* kNames[] = {"Upper left",   "Upper centre", "Upper right",  "Middle left", "Centre",
+                                   "Middle right", "Lower left",   "Lower centre", "Lower right"};
     auto frame = SpriteShapes::RoundedRect(124, 44, 6, Color::FromBytes(24, 28, 46), 1, kPanelEdge);
     for (int i = 0; i < 9; ++i) {
         float x = 16 + static_cast<float>(i % 3) * 130, y = 190 + static_cast<float>(i / 3) * 48;
@@ -104,14 +105,18 @@ void BuildImages(Object* canvas) {
     rotated->Rect().SetRotation(30);
     Label(p, "ShapesCaption", "rounded, circle, ring, rotated 30\xC2\xB0", 16, 126, 390, 20, 14, kMuted);
 
-    Picture(p, "Track", 16, 168, 200, 26, SpriteShapes::RoundedRect(200, 26, 13, Color::FromBytes(20, 24, 40)));
-    Image* bar = Picture(p, "HorizontalFill", 16, 168, 200, 26, SpriteShapes::RoundedRect(200, 26, 13, kGreen));
+    Picture(p, "Track", 16, 168, 200, 26,
+            SpriteShapes::RoundedRect(200, 26, 13, Color::FromBytes(20, 24, 40)));
+    Image* bar =
+        Picture(p, "HorizontalFill", 16, 168, 200, 26, SpriteShapes::RoundedRect(200, 26, 13, kGreen));
     bar->SetFillMethod(FillMethod::Horizontal);
     bar->SetFillAmount(0.65f);
     Label(p, "HorizontalCaption", "horizontal 65%", 16, 200, 200, 20, 14, kMuted);
 
-    Picture(p, "VTrack", 240, 150, 30, 110, SpriteShapes::RoundedRect(30, 110, 8, Color::FromBytes(20, 24, 40)));
-    Image* column = Picture(p, "VerticalFill", 240, 150, 30, 110, SpriteShapes::RoundedRect(30, 110, 8, kBlue));
+    Picture(p, "VTrack", 240, 150, 30, 110,
+            SpriteShapes::RoundedRect(30, 110, 8, Color::FromBytes(20, 24, 40)));
+    Image* column =
+        Picture(p, "VerticalFill", 240, 150, 30, 110, SpriteShapes::RoundedRect(30, 110, 8, kBlue));
     column->SetFillMethod(FillMethod::Vertical);
     column->SetFillAmount(0.4f);
     Label(p, "VerticalCaption", "vertical 40%", 214, 266, 90, 20, 14, kMuted, TextAnchor::UpperCenter);
@@ -122,7 +127,8 @@ void BuildImages(Object* canvas) {
     radial->SetFillOrigin(FillOrigin::RadialTop);
     radial->SetFillAmount(0.7f);
     Label(&radial->GetObject(), "Value", "70%", 0, 0, 90, 90, 18, kWhite, TextAnchor::MiddleCenter, true);
-    Label(p, "RadialCaption", "radial 70% from the top", 290, 246, 130, 20, 14, kMuted, TextAnchor::UpperCenter);
+    Label(p, "RadialCaption", "radial 70% from the top", 290, 246, 130, 20, 14, kMuted,
+          TextAnchor::UpperCenter);
 
     Image* pie = Picture(p, "Pie", 16, 236, 80, 80, SpriteShapes::Circle(80, kRed));
     pie->SetFillMethod(FillMethod::Radial360);
@@ -152,7 +158,8 @@ void BuildControls(Object* canvas) {
         auto* toggle = frame->GetObject().AddComponent<Toggle>();
         toggle->SetCheckmark(mark);
         toggle->SetIsOnWithoutNotify(i == 0);
-        Label(p, "ToggleLabel", std::string(names[i]) + (i == 0 ? " (on)" : " (off)"), x + 44, 146, 150, 24, 18);
+        Label(p, "ToggleLabel", std::string(names[i]) + (i == 0 ? " (on)" : " (off)"), x + 44, 146, 150, 24,
+              18);
     }
 
     auto field = SpriteShapes::RoundedRect(414, 44, 8, Color::FromBytes(240, 242, 248), 2, kPanelEdge);
@@ -239,7 +246,8 @@ void BuildAnimationAndRow(Object* canvas) {
     const char* values[] = {"1", "5", "10", "50", "100"};
     for (int i = 0; i < 5; ++i) {
         float d = 56 + static_cast<float>(i) * 4;
-        Image* chip = ui::CreateImage(row, "Chip", {d, d}, {}, SpriteShapes::Circle(static_cast<int>(d), chips[i]));
+        Image* chip =
+            ui::CreateImage(row, "Chip", {d, d}, {}, SpriteShapes::Circle(static_cast<int>(d), chips[i]));
         ui::CreateText(&chip->GetObject(), "Value", values[i], 18, {d, d}, {}, Color::FromBytes(20, 24, 40))
             ->SetBold(true);
     }

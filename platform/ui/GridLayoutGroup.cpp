@@ -33,7 +33,9 @@ Vec2 GridLayoutGroup::PreferredSize() const {
     const Padding& p = GetPadding();
     int columns = Columns(n);
     int rows = n == 0 ? 0 : (n + columns - 1) / columns;
-    auto span = [](int count, float cell, float gap) { return count <= 0 ? 0.0f : count * cell + (count - 1) * gap; };
+    auto span = [](int count, float cell, float gap) {
+        return count <= 0 ? 0.0f : count * cell + (count - 1) * gap;
+    };
     return {p.left + p.right + span(columns, cellSize_.x, spacing_.x),
             p.top + p.bottom + span(rows, cellSize_.y, spacing_.y)};
 }
@@ -45,14 +47,16 @@ void GridLayoutGroup::Arrange(const std::vector<RectTransform*>& children) {
     int rows = (n + columns - 1) / columns;
     const Padding& p = GetPadding();
     Vec2 size = RectOf(GetObject()).Size();
-    Vec2 required{columns * cellSize_.x + (columns - 1) * spacing_.x, rows * cellSize_.y + (rows - 1) * spacing_.y};
+    Vec2 required{columns * cellSize_.x + (columns - 1) * spacing_.x,
+                  rows * cellSize_.y + (rows - 1) * spacing_.y};
     Vec2 free{size.x - p.left - p.right - required.x, size.y - p.top - p.bottom - required.y};
     Vec2 align = AlignmentFraction();
     Vec2 start{p.left + free.x * align.x, p.top + free.y * align.y};
     for (int i = 0; i < n; ++i) {
         int column = i % columns;
         int row = i / columns;
-        Vec2 topLeft{start.x + column * (cellSize_.x + spacing_.x), start.y + row * (cellSize_.y + spacing_.y)};
+        Vec2 topLeft{start.x + column * (cellSize_.x + spacing_.x),
+                     start.y + row * (cellSize_.y + spacing_.y)};
         PlaceChild(*children[i], topLeft, cellSize_);
     }
 }

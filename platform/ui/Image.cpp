@@ -12,7 +12,8 @@ void Image::SetFillAmount(float amount) {
 }
 
 void Image::SetNativeSize() {
-    if (sprite_) Rect().SetSize({static_cast<float>(sprite_->Width()), static_cast<float>(sprite_->Height())});
+    if (sprite_)
+        Rect().SetSize({static_cast<float>(sprite_->Width()), static_cast<float>(sprite_->Height())});
 }
 
 bool Image::AcceptsHit(Vec2 local, const platform::Rect& rect) const {

@@ -40,7 +40,8 @@ public:
 
 protected:
     LayoutGroup() = default;
-    LayoutGroup(const LayoutGroup& other) : Component(other), padding_(other.padding_), alignment_(other.alignment_) {}
+    LayoutGroup(const LayoutGroup& other)
+        : Component(other), padding_(other.padding_), alignment_(other.alignment_) {}
 
     void OnEnable() override;
     void OnDisable() override;

@@ -19,7 +19,8 @@ bool ValidSize(int width, int height, size_t bytes) {
 }
 }  // namespace
 
-std::shared_ptr<Sprite> Sprite::FromPixels(int width, int height, std::vector<uint8_t> rgba, std::string name) {
+std::shared_ptr<Sprite> Sprite::FromPixels(int width, int height, std::vector<uint8_t> rgba,
+                                           std::string name) {
     if (!ValidSize(width, height, rgba.size())) {
         Log::Error("Sprite '" + name + "': pixel array does not match " + std::to_string(width) + "x" +
                    std::to_string(height));

@@ -74,7 +74,8 @@ SpritePtr Ring(int diameter, float thickness, Color color) {
     float half = thickness / 2;
     float mid = r - half;
     return Paint(
-        diameter, diameter, "ring", [=](float x, float y) { return std::fabs(std::hypot(x - r, y - r) - mid) - half; },
+        diameter, diameter, "ring",
+        [=](float x, float y) { return std::fabs(std::hypot(x - r, y - r) - mid) - half; },
         [color](float) { return color; });
 }
 

@@ -9,7 +9,8 @@ namespace platform::SpriteShapes {
 
 SpritePtr FilledRect(int width, int height, Color fill);
 // `border` pixels of `borderColor` inside the edge; 0 for none.
-SpritePtr RoundedRect(int width, int height, float radius, Color fill, float border = 0, Color borderColor = {});
+SpritePtr RoundedRect(int width, int height, float radius, Color fill, float border = 0,
+                      Color borderColor = {});
 SpritePtr Circle(int diameter, Color fill);
 SpritePtr Ring(int diameter, float thickness, Color color);
 

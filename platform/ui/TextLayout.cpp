@@ -49,7 +49,8 @@ void WrapParagraph(std::string_view para, float size, bool bold, float maxWidth,
     size_t pos = 0;
     while (pos <= para.size()) {
         size_t space = para.find(' ', pos);
-        std::string_view word = para.substr(pos, space == std::string_view::npos ? para.size() - pos : space - pos);
+        std::string_view word =
+            para.substr(pos, space == std::string_view::npos ? para.size() - pos : space - pos);
         std::string candidate = line.empty() ? std::string(word) : line + " " + std::string(word);
         if (!line.empty() && m.Width(candidate, size, bold) > maxWidth) {
             out.push_back({line, m.Width(line, size, bold)});
@@ -70,7 +71,8 @@ std::vector<TextLine> BreakLines(std::string_view text, float size, bool bold, f
     size_t start = 0;
     while (true) {
         size_t nl = text.find('\n', start);
-        std::string_view para = text.substr(start, nl == std::string_view::npos ? text.size() - start : nl - start);
+        std::string_view para =
+            text.substr(start, nl == std::string_view::npos ? text.size() - start : nl - start);
         WrapParagraph(para, size, bold, maxWidth, measurer, lines);
         if (nl == std::string_view::npos) break;
         start = nl + 1;

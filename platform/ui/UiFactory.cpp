@@ -31,7 +31,8 @@ void Stretch(RectTransform& rect, float inset) {
     rect.SetSizeDelta({-2 * inset, -2 * inset});
 }
 
-Image* CreateImage(Object* parent, std::string name, Vec2 size, Vec2 position, SpritePtr sprite, Color color) {
+Image* CreateImage(Object* parent, std::string name, Vec2 size, Vec2 position, SpritePtr sprite,
+                   Color color) {
     Object* o = CreateElement(parent, std::move(name), size, position);
     return o->AddComponent<Image>(std::move(sprite), color);
 }

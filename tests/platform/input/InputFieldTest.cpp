@@ -1,10 +1,10 @@
 // Text entry through the pointer input: focus by click, typing, backspace, limit and masking.
 #include <gtest/gtest.h>
 
+#include "../ui/UiScene.h"
 #include "platform/input/PointerInput.h"
 #include "platform/testing/UiTesting.h"
 #include "platform/ui/InputField.h"
-#include "../ui/UiScene.h"
 
 using namespace platform;
 using namespace platform::testing;
@@ -56,7 +56,9 @@ TEST(InputFieldTest, PasswordIsMaskedAndTheLimitCountsCharacters) {
     s.password->Focus();
     s.input.TypeText("se\xC3\xA9");
     s.input.TypeText("cret");
-    EXPECT_EQ(s.password->GetText(), "se\xC3\xA9" "c");
+    EXPECT_EQ(s.password->GetText(),
+              "se\xC3\xA9"
+              "c");
     EXPECT_EQ(s.password->DisplayText(), "****");
     s.password->Unfocus();
     EXPECT_EQ(s.password->TextComponent()->GetText(), "****");

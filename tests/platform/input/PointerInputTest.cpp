@@ -2,6 +2,7 @@
 // disabled and secondary clicks; a drag in a scroll view takes over a press.
 #include <gtest/gtest.h>
 
+#include "../ui/UiScene.h"
 #include "platform/input/PointerInput.h"
 #include "platform/testing/UiTesting.h"
 #include "platform/ui/CanvasGroup.h"
@@ -10,7 +11,7 @@
 #include "platform/ui/RectMask.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/SpriteShapes.h"
-#include "../ui/UiScene.h"
+#include "platform/ui/Toggle.h"
 
 using namespace platform;
 using namespace platform::testing;
@@ -173,6 +174,25 @@ TEST(PointerInputTest, DraggingAScrollViewTakesOverAPressOnItsContent) {
     scroll->SetVerticalNormalizedPosition(0.5f);
     EXPECT_FLOAT_EQ(contentRect.AnchoredPosition().y, 200);
     EXPECT_EQ(changes.size(), 3u);
+}
+
+TEST(PointerInputTest, ToggleFlipsOnAPrimaryClickAndShowsItsCheckmarkWhileOn) {
+    UiScene s;
+    Image* frame = ui::CreateImage(s.canvas, "toggle", {40, 40}, {});
+    Image* mark = ui::CreateImage(&frame->GetObject(), "mark", {20, 20}, {});
+    auto* toggle = frame->GetObject().AddComponent<Toggle>();
+    toggle->SetCheckmark(mark);
+    std::vector<bool> changes;
+    auto sub = toggle->OnValueChanged().Subscribe([&](bool on) { changes.push_back(on); });
+    EXPECT_FALSE(mark->Enabled());
+    ClickButton(s.engine(), &frame->GetObject());
+    ClickButton(s.engine(), &frame->GetObject(), PointerButton::Secondary);
+    EXPECT_TRUE(toggle->IsOn());
+    EXPECT_TRUE(mark->Enabled());
+    toggle->SetIsOn(true);
+    toggle->SetIsOnWithoutNotify(false);
+    EXPECT_EQ(changes, (std::vector<bool>{true}));
+    EXPECT_FALSE(mark->Enabled());
 }
 
 TEST(PointerInputTest, BackKeyIsSeenDuringOneFrame) {

@@ -6,10 +6,10 @@
 
 #include <filesystem>
 
+#include "../ui/UiScene.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Gallery.h"
 #include "platform/ui/SpriteShapes.h"
-#include "../ui/UiScene.h"
 
 using namespace platform;
 using platform::testing::UiScene;
@@ -54,10 +54,28 @@ struct FillCase {
 
 const FillCase kFills[] = {
     {"horizontal from the left", FillMethod::Horizontal, FillOrigin::Left, true, 0.5f, {50, 100}, {150, 100}},
-    {"horizontal from the right", FillMethod::Horizontal, FillOrigin::Right, true, 0.3f, {180, 100}, {100, 100}},
+    {"horizontal from the right",
+     FillMethod::Horizontal,
+     FillOrigin::Right,
+     true,
+     0.3f,
+     {180, 100},
+     {100, 100}},
     {"vertical from the bottom", FillMethod::Vertical, FillOrigin::Bottom, true, 0.4f, {100, 40}, {100, 120}},
-    {"radial from the top, clockwise", FillMethod::Radial360, FillOrigin::RadialTop, true, 0.25f, {150, 150}, {50, 150}},
-    {"radial from the top, counter-clockwise", FillMethod::Radial360, FillOrigin::RadialTop, false, 0.25f, {50, 150}, {150, 150}},
+    {"radial from the top, clockwise",
+     FillMethod::Radial360,
+     FillOrigin::RadialTop,
+     true,
+     0.25f,
+     {150, 150},
+     {50, 150}},
+    {"radial from the top, counter-clockwise",
+     FillMethod::Radial360,
+     FillOrigin::RadialTop,
+     false,
+     0.25f,
+     {50, 150},
+     {150, 150}},
     {"radial three quarters", FillMethod::Radial360, FillOrigin::RadialTop, true, 0.75f, {50, 50}, {50, 150}},
 };
 

@@ -1,10 +1,10 @@
 // Canvas scale for the screens the client meets, and the canvas's size and screen mapping.
 #include <gtest/gtest.h>
 
+#include "UiScene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Display.h"
-#include "UiScene.h"
 
 using namespace platform;
 

@@ -1,9 +1,9 @@
 // Frame animations: frame timing, the end operation, looping and the restart when shown again.
 #include <gtest/gtest.h>
 
+#include "UiScene.h"
 #include "platform/ui/FrameAnimation.h"
 #include "platform/ui/SpriteShapes.h"
-#include "UiScene.h"
 
 using namespace platform;
 using platform::testing::UiScene;
@@ -12,11 +12,14 @@ namespace {
 
 struct EndCounter : Cloneable<EndCounter> {
     int ends = 0;
-    void Awake() override { DefineOperation("StopHighlightAnim", [this] { ++ends; }); }
+    void Awake() override {
+        DefineOperation("StopHighlightAnim", [this] { ++ends; });
+    }
 };
 
 struct AnimScene : UiScene {
-    std::vector<SpritePtr> frames{SpriteShapes::Circle(4, {}), SpriteShapes::Circle(6, {}), SpriteShapes::Circle(8, {})};
+    std::vector<SpritePtr> frames{SpriteShapes::Circle(4, {}), SpriteShapes::Circle(6, {}),
+                                  SpriteShapes::Circle(8, {})};
     Image* image = ui::CreateImage(canvas, "marker", {50, 50}, {});
     Object& obj = image->GetObject();
     EndCounter* counter = obj.AddComponent<EndCounter>();

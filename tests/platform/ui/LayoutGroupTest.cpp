@@ -2,9 +2,9 @@
 // children take no place.
 #include <gtest/gtest.h>
 
+#include "UiScene.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
-#include "UiScene.h"
 
 using namespace platform;
 using platform::testing::UiScene;
@@ -24,21 +24,49 @@ struct GridCase {
     int count;
     TextAnchor alignment;
     int children;
-    int hidden;  // index of a hidden child, or -1
+    int hidden;                 // index of a hidden child, or -1
     std::vector<Vec2> offsets;  // of the shown children, in order
 };
 
 using C = GridLayoutGroup::Constraint;
 // Group 400 x 300, cells 100 x 50, spacing (10, 5), padding left 20 and top 30.
 const GridCase kGrids[] = {
-    {"three columns", C::FixedColumnCount, 3, TextAnchor::UpperLeft, 5, -1,
+    {"three columns",
+     C::FixedColumnCount,
+     3,
+     TextAnchor::UpperLeft,
+     5,
+     -1,
      {{20, 30}, {130, 30}, {240, 30}, {20, 85}, {130, 85}}},
-    {"centred block", C::FixedColumnCount, 3, TextAnchor::MiddleCenter, 5, -1,
+    {"centred block",
+     C::FixedColumnCount,
+     3,
+     TextAnchor::MiddleCenter,
+     5,
+     -1,
      {{50, 112.5f}, {160, 112.5f}, {270, 112.5f}, {50, 167.5f}, {160, 167.5f}}},
-    {"fewer children than columns", C::FixedColumnCount, 4, TextAnchor::UpperCenter, 2, -1, {{105, 30}, {215, 30}}},
-    {"as many columns as fit", C::Flexible, 0, TextAnchor::UpperLeft, 4, -1, {{20, 30}, {130, 30}, {240, 30}, {20, 85}}},
+    {"fewer children than columns",
+     C::FixedColumnCount,
+     4,
+     TextAnchor::UpperCenter,
+     2,
+     -1,
+     {{105, 30}, {215, 30}}},
+    {"as many columns as fit",
+     C::Flexible,
+     0,
+     TextAnchor::UpperLeft,
+     4,
+     -1,
+     {{20, 30}, {130, 30}, {240, 30}, {20, 85}}},
     {"two rows", C::FixedRowCount, 2, TextAnchor::UpperLeft, 3, -1, {{20, 30}, {130, 30}, {20, 85}}},
-    {"hidden child skipped", C::FixedColumnCount, 2, TextAnchor::UpperLeft, 4, 1, {{20, 30}, {130, 30}, {20, 85}}},
+    {"hidden child skipped",
+     C::FixedColumnCount,
+     2,
+     TextAnchor::UpperLeft,
+     4,
+     1,
+     {{20, 30}, {130, 30}, {20, 85}}},
 };
 
 TEST(LayoutGroupTest, GridPlacesShownChildrenRowByRow) {

@@ -1,8 +1,8 @@
 // Rectangle geometry: world corners for anchors and pivots, point transforms and the size notice.
 #include <gtest/gtest.h>
 
-#include "platform/ui/RectTransform.h"
 #include "UiScene.h"
+#include "platform/ui/RectTransform.h"
 
 using namespace platform;
 using platform::testing::UiScene;
@@ -18,13 +18,67 @@ struct CornerCase {
 
 // The parent is 400 x 200, centred on the 1366 x 768 canvas: it spans x 483..883, y 284..484.
 const CornerCase kCorners[] = {
-    {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, {1, 1}, 0, {633, 359}, {733, 409}},
-    {"bottom-left anchor and pivot", {0, 0}, {0, 0}, {0, 0}, {10, 20}, {100, 50}, {1, 1}, 0, {493, 304}, {593, 354}},
-    {"top-right anchor and pivot", {1, 1}, {1, 1}, {1, 1}, {-10, -10}, {100, 50}, {1, 1}, 0, {773, 424}, {873, 474}},
-    {"stretch with inset", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -40}, {1, 1}, 0, {493, 304}, {873, 464}},
+    {"centred",
+     {0.5f, 0.5f},
+     {0.5f, 0.5f},
+     {0.5f, 0.5f},
+     {0, 0},
+     {100, 50},
+     {1, 1},
+     0,
+     {633, 359},
+     {733, 409}},
+    {"bottom-left anchor and pivot",
+     {0, 0},
+     {0, 0},
+     {0, 0},
+     {10, 20},
+     {100, 50},
+     {1, 1},
+     0,
+     {493, 304},
+     {593, 354}},
+    {"top-right anchor and pivot",
+     {1, 1},
+     {1, 1},
+     {1, 1},
+     {-10, -10},
+     {100, 50},
+     {1, 1},
+     0,
+     {773, 424},
+     {873, 474}},
+    {"stretch with inset",
+     {0, 0},
+     {1, 1},
+     {0.5f, 0.5f},
+     {0, 0},
+     {-20, -40},
+     {1, 1},
+     0,
+     {493, 304},
+     {873, 464}},
     {"top strip", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 30}, {1, 1}, 0, {483, 454}, {883, 484}},
-    {"scaled about a top-left pivot", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 1}, {0, 0}, {100, 50}, {2, 2}, 0, {683, 284}, {883, 384}},
-    {"rotated a quarter turn", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, {1, 1}, 90, {708, 334}, {658, 434}},
+    {"scaled about a top-left pivot",
+     {0.5f, 0.5f},
+     {0.5f, 0.5f},
+     {0, 1},
+     {0, 0},
+     {100, 50},
+     {2, 2},
+     0,
+     {683, 284},
+     {883, 384}},
+    {"rotated a quarter turn",
+     {0.5f, 0.5f},
+     {0.5f, 0.5f},
+     {0.5f, 0.5f},
+     {0, 0},
+     {100, 50},
+     {1, 1},
+     90,
+     {708, 334},
+     {658, 434}},
 };
 
 TEST(RectTransformTest, WorldCornersFollowAnchorsPivotScaleAndRotation) {
