@@ -103,7 +103,7 @@ bool Renderer::Impl::OpenWindow(const RendererSettings& settings) {
 
 bool Renderer::Impl::OpenHeadless(const RendererSettings& settings) {
     if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    videoStarted = StartVideo("dummy");  // events still flow; nothing needs a screen
+    videoStarted = StartVideo("dummy");   // events still flow; nothing needs a screen
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);  // a window opened later in this process looks for a display again
     if (!videoStarted)
         Log::Warning(std::string("Renderer: the dummy video driver did not start: ") + SDL_GetError());

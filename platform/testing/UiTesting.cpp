@@ -28,6 +28,10 @@ bool ClickButton(Engine& engine, Object* element, PointerButton button) {
     return reachable;
 }
 
+bool ClickButton(TestHarness& harness, Object* element, PointerButton button) {
+    return ClickButton(harness.GetEngine(), element, button);
+}
+
 bool ClickButton(TestHarness& harness, std::string_view path, PointerButton button) {
     Object* element = harness.Find(path);
     if (!element) Log::Error("ClickButton: no object at '" + std::string(path) + "'");

@@ -20,6 +20,7 @@ bool ReachableAt(Engine& engine, const Object& element);
 
 // Press and release at the element's centre; returns whether it was reachable there. No frame is stepped.
 bool ClickButton(Engine& engine, Object* element, PointerButton button = PointerButton::Primary);
+bool ClickButton(TestHarness& harness, Object* element, PointerButton button = PointerButton::Primary);
 bool ClickButton(TestHarness& harness, std::string_view path, PointerButton button = PointerButton::Primary);
 void PressOn(Engine& engine, const Object& element, PointerButton button = PointerButton::Primary);
 void ReleaseOn(Engine& engine, const Object& element, PointerButton button = PointerButton::Primary);
