@@ -6,8 +6,10 @@
 #include <thread>
 
 #include "platform/core/Log.h"
+#include "platform/device/Device.h"
 #include "platform/input/SdlInput.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/Display.h"
 
 namespace platform {
 namespace {
@@ -35,6 +37,13 @@ bool App::Open() {
     renderer_ = Renderer::Create(engine_, settings);
     if (!renderer_) return false;
     input_ = std::make_unique<SdlInput>(engine_);
+    // The device services report the window's size and their quit ends this loop.
+    Device& device = Device::Of(engine_);
+    device.SetScreenSizeSource([this]() -> std::optional<ScreenSize> {
+        Vec2 size = Display::Of(engine_).Size();
+        return ScreenSize{static_cast<int>(size.x), static_cast<int>(size.y)};
+    });
+    quitSubscription_ = device.OnQuit().Subscribe([] { RequestQuit(); });
     return true;
 }
 
@@ -50,7 +59,7 @@ int App::Run() {
         engine_.Step();
         if (!options_.screenshotPath.empty() && clock.Time() >= options_.screenshotAfter)
             return renderer_->SaveScreenshot(options_.screenshotPath) ? 0 : 1;
-        if (quitRequested || input_->QuitRequested()) break;
+        if (quitRequested || input_->QuitRequested() || Device::Of(engine_).QuitRequested()) break;
         // Vsync paces a window; headless drawing would otherwise spin as fast as it can.
         next += frame;
         auto now = std::chrono::steady_clock::now();

@@ -3,6 +3,8 @@
 // screenshot path it writes a PNG of the first frame at or after the given game time and stops.
 #pragma once
 
+#include "platform/core/Event.h"
+
 #include <memory>
 #include <string>
 
@@ -44,6 +46,7 @@ private:
     AppOptions options_;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<SdlInput> input_;
+    Subscription quitSubscription_;
 };
 
 }  // namespace platform
