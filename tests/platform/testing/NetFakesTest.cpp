@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 
 #include "platform/testing/FakeHttpClient.h"
@@ -14,7 +15,8 @@ TEST(FakeHttpClient, AnswersReachOwnersAtPollAndDeadHandlesReadAsCancelled) {
     std::optional<HttpResult> answered;
     HttpRequestHandle first = http.Send({HttpMethod::PostForm, "http://server/login", {{"user", "a"}}, {}, 5},
                                         [&](const HttpResult& result) { answered = result; });
-    std::optional<HttpRequestHandle> second = http.Send({HttpMethod::Get, "http://server/config", {}, {}, 5});
+    auto second =
+        std::make_unique<HttpRequestHandle>(http.Send({HttpMethod::Get, "http://server/config", {}, {}, 5}));
     ASSERT_EQ(http.RequestCount(), 2u);
     EXPECT_EQ(http.Request(0).form[0].value, "a");
 
