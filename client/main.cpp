@@ -1,9 +1,13 @@
-// The client program: parses the command line, opens the window (or draws headless) and runs the engine.
-// Until the client's own scenes are registered here, --gallery shows the UI toolkit's gallery.
+// The client program: parses the command line, opens the window (or draws headless) and runs the engine
+// from the configuration screen.
 #include <CLI/CLI.hpp>
+#include <memory>
 
+#include "client/Scenes/ClientScenes.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/SdlAudioBackend.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/render/App.h"
 #include "platform/render/AppCommandLine.h"
 #include "platform/ui/Gallery.h"
@@ -12,18 +16,24 @@ int main(int argc, char** argv) {
     CLI::App cli{"Amusement games client"};
     platform::AppOptions options;
     platform::AddAppOptions(cli, options);
+    scenes::ClientSettings settings;
+    cli.add_option("--config-url", settings.configUrl, "Address of the configuration document")
+        ->capture_default_str();
+    std::optional<uint32_t> seed;
+    cli.add_option("--seed", seed, "Seed of the random generator (progress bar, tokens)");
     bool gallery = false;
-    cli.add_flag("--gallery", gallery, "Show the UI toolkit gallery");
+    cli.add_flag("--gallery", gallery, "Show the UI toolkit gallery instead of the client");
     CLI11_PARSE(cli, argc, argv);
 
     platform::Engine engine(platform::FrameClock::Mode::Real);
+    if (seed) platform::Random::Main().Seed(*seed);
+    if (!options.headless)
+        platform::AudioSystem::Of(engine).UseBackend(std::make_unique<platform::SdlAudioBackend>());
     engine.Scenes().Register("Gallery", platform::BuildGallery);
-    if (!gallery) {
-        platform::Log::Error("No first scene yet: run with --gallery");
-        return 1;
-    }
+    scenes::RegisterClientScenes(engine.Scenes(), settings);
+
     platform::App app(engine, options);
     if (!app.Open()) return 1;
-    engine.Scenes().LoadSceneNow("Gallery");
+    engine.Scenes().LoadSceneNow(gallery ? "Gallery" : "Loading");
     return app.Run();
 }

@@ -29,6 +29,8 @@ namespace websocket = beast::websocket;
 using tcp = asio::ip::tcp;
 
 constexpr int kAbnormal = static_cast<int>(WebSocketCloseCode::Abnormal);
+// Each idle poll is one non-blocking epoll_wait, about a microsecond.
+constexpr int kIdlePollsBeforeSleep = 300;
 
 class IoConnection {
 public:
@@ -253,11 +255,21 @@ struct WebSocketClient::Impl {
     void Run() {
         for (;;) {
             try {
-                ioc.run();
+                RunUntilOutOfWork();
                 return;
             } catch (const std::exception& e) {
                 Log::Error(std::string("WebSocketClient: I/O thread error: ") + e.what());
             }
+        }
+    }
+
+    // After each piece of work the thread keeps polling a little before it sleeps: an answer, or the
+    // owner's next send, usually comes within a round trip, and waking a sleeping thread costs about as
+    // much as the round trip itself. The bound is a count of polls, not a time.
+    void RunUntilOutOfWork() {
+        while (ioc.run_one() > 0) {
+            for (int idle = 0; idle < kIdlePollsBeforeSleep && !ioc.stopped();)
+                idle = ioc.poll() > 0 ? 0 : idle + 1;
         }
     }
 

@@ -57,7 +57,8 @@ std::optional<WebSocketUrl> ParseWebSocketUrl(std::string_view text) {
     size_t end = text.find_first_of("/?");
     if (!SplitAuthority(text.substr(0, end), url)) return std::nullopt;
     std::string_view target = end == std::string_view::npos ? std::string_view() : text.substr(end);
-    url.target = target.starts_with('/') ? std::string(target) : "/" + std::string(target);
+    url.target = std::string(target);
+    if (!target.starts_with('/')) url.target.insert(url.target.begin(), '/');
     return url;
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 
 #include "platform/core/FrameClock.h"
@@ -109,8 +110,8 @@ TEST_F(HttpClientTest, DelayedAnswerTimesOutOnTheSteppedClock) {
 
 TEST_F(HttpClientTest, DroppingTheHandleAbortsTheTransfer) {
     bool called = false;
-    std::optional<HttpRequestHandle> handle = client.Send(
-        {HttpMethod::Get, server.HttpUrl("/hold"), {}, {}, 5}, [&](const HttpResult&) { called = true; });
+    auto handle = std::make_unique<HttpRequestHandle>(client.Send(
+        {HttpMethod::Get, server.HttpUrl("/hold"), {}, {}, 5}, [&](const HttpResult&) { called = true; }));
     ASSERT_TRUE(WaitForHeldRequest());
     handle.reset();
     EXPECT_EQ(client.InFlight(), 0u);

@@ -126,6 +126,7 @@ public:
     int HeldRequests() const { return held_; }
     int HeldRequestsHungUp() const { return hungUp_; }
     int PongsReceived() const { return pongs_; }
+    int ConnectionsAccepted() const { return connections_; }
 
 private:
     static std::string Url(std::string_view scheme, unsigned short port, std::string_view target) {
@@ -142,6 +143,7 @@ private:
             tcp::socket socket =
                 co_await acceptor.async_accept(asio::redirect_error(asio::use_awaitable, ec));
             if (ec) co_return;
+            ++connections_;
             socket.set_option(tcp::no_delay(true), ec);
             if (tls)
                 asio::co_spawn(ioc_, ServeTls(std::move(socket)), asio::detached);
@@ -279,6 +281,7 @@ private:
     std::atomic<int> held_{0};
     std::atomic<int> hungUp_{0};
     std::atomic<int> pongs_{0};
+    std::atomic<int> connections_{0};
     ssl::context tls_{ssl::context::tls_server};
     // Declared after everything the connections use, so it is destroyed (with them) first.
     asio::io_context ioc_{1};

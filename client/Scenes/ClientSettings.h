@@ -1,0 +1,13 @@
+// Settings the program gives the scene builders (from its command line).
+#pragma once
+
+#include <string>
+
+namespace scenes {
+
+struct ClientSettings {
+    // The local game server's configuration document unless the command line names another.
+    std::string configUrl = "http://127.0.0.1:8765/config.xml";
+};
+
+}  // namespace scenes

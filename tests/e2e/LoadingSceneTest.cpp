@@ -1,0 +1,68 @@
+// The configuration screen against the local game server: download, progress bar, error panel and retry.
+#include <gtest/gtest.h>
+
+#include "E2EHarness.h"
+#include "client/Scenes/LoadingScene.h"
+#include "devserver/ServerPaths.h"
+#include "gameData.h"
+#include "platform/core/Scene.h"
+#include "platform/testing/UiTesting.h"
+#include "platform/ui/Text.h"
+#include "playfakeLoader.h"
+
+namespace {
+
+using devserver::RouteFault;
+
+class LoadingSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(h.Started());
+        gameData::ResetToDefaults();
+        scenes::ClientSettings settings;
+        settings.configUrl = h.Server().ConfigUrl();
+        h.Register("Loading", [settings](platform::Scene& s) { scenes::BuildLoadingScene(s, settings); });
+        h.Register("Login", [](platform::Scene&) {});
+        h.Load("Loading");
+    }
+    std::string Percentage() { return h.FindComponent<platform::Text>("Canvas/Percentage")->GetText(); }
+
+    e2e::E2EHarness h;
+};
+
+TEST_F(LoadingSceneTest, DownloadsTheDocumentRunsTheBarAndLoadsLogin) {
+    ASSERT_TRUE(h.RunUntil([&] { return Percentage() == "100%"; }, 10));
+    EXPECT_EQ(gameData::loginURL, std::optional<std::string>(h.Server().Url(devserver::paths::kLogin)));
+    EXPECT_EQ(h.ActiveScene(), "Loading");
+    h.RunFor(0.25);
+    EXPECT_EQ(h.ActiveScene(), "Loading");  // "100%" stays up 0.3 s
+    h.RunFor(0.1);
+    EXPECT_EQ(h.ActiveScene(), "Login");
+    auto requests = h.Server().Requests().ForPath(devserver::paths::kConfig);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_FALSE(requests[0].query.empty());  // the cache-defeating query
+}
+
+TEST_F(LoadingSceneTest, FiveFailuresShowTheErrorPanelAndRetrySucceeds) {
+    h.Server().Faults().Set(devserver::paths::kConfig, RouteFault::Status(500, "down", 5));
+    ASSERT_TRUE(h.RunUntil([&] { return h.Find("Canvas/ErrorPanel")->ActiveSelf(); }, 10));
+    EXPECT_FALSE(h.Find("Canvas/LoadingAnim")->ActiveSelf());
+    EXPECT_EQ(h.Log().Count("XML download failed. Retries left: "), 5u);
+    ASSERT_TRUE(platform::testing::ClickButton(h.GetEngine(), h.Find("Canvas/ErrorPanel/RetryButton")));
+    ASSERT_TRUE(h.RunUntil([&] { return h.ActiveScene() == "Login"; }, 10));
+}
+
+TEST_F(LoadingSceneTest, UnusableDocumentShowsTheErrorPanel) {
+    h.Server().Faults().Set(devserver::paths::kConfig,
+                            RouteFault::Status(200, "<items><item></item></items>"));
+    ASSERT_TRUE(h.RunUntil([&] { return h.Find("Canvas/ErrorPanel")->ActiveSelf(); }, 5));
+    EXPECT_TRUE(h.Log().Contains("Configuration unusable: the document holds no item"));
+}
+
+TEST(playfakeLoader, PercentRoundsHalfToEven) {
+    EXPECT_EQ(playfakeLoader::PercentText(0.125f), "12%");
+    EXPECT_EQ(playfakeLoader::PercentText(0.135f), "14%");
+    EXPECT_EQ(playfakeLoader::PercentText(1.0f), "100%");
+}
+
+}  // namespace
