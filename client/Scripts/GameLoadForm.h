@@ -3,13 +3,14 @@
 #pragma once
 
 #include <string>
-#include <utility>
 #include <vector>
+
+#include "platform/net/HttpRequest.h"
 
 struct GameLoadForm {
     std::string gameCode;
 
-    std::vector<std::pair<std::string, std::string>> Fields() const {
+    std::vector<platform::FormField> Fields() const {
         return {{"game_code", gameCode}, {"action", "gameload"}};
     }
 };

@@ -3,8 +3,9 @@
 #pragma once
 
 #include <string>
-#include <utility>
 #include <vector>
+
+#include "platform/net/HttpRequest.h"
 
 struct LoginForm {
     std::string player;
@@ -12,7 +13,7 @@ struct LoginForm {
     std::string systemToken;
     int gameType = 0;
 
-    std::vector<std::pair<std::string, std::string>> Fields() const {
+    std::vector<platform::FormField> Fields() const {
         return {{"player", player},
                 {"password", password},
                 {"system_token", systemToken},

@@ -48,8 +48,8 @@ protected:
 TEST_F(GameEntryTest, TheFormSendsTheCodeAndGameload) {
     auto fields = GameLoadForm{"G-19"}.Fields();
     ASSERT_EQ(fields.size(), 2u);
-    EXPECT_EQ(fields[0], (std::pair<std::string, std::string>{"game_code", "G-19"}));
-    EXPECT_EQ(fields[1], (std::pair<std::string, std::string>{"action", "gameload"}));
+    EXPECT_EQ(fields[0].name + "=" + fields[0].value, "game_code=G-19");
+    EXPECT_EQ(fields[1].name + "=" + fields[1].value, "action=gameload");
 }
 
 TEST_F(GameEntryTest, ATakeAnswerFillsTheRoundAndNamesSceneAndClock) {
