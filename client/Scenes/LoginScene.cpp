@@ -1,0 +1,100 @@
+// Layout of the login screen at 1366 x 768.
+#include "client/Scenes/LoginScene.h"
+
+#include "DynamicCanvasScaler.h"
+#include "KeepAwake.h"
+#include "client/Scenes/ShellServices.h"
+#include "client/Scenes/ShellWidgets.h"
+#include "client/Scenes/Style.h"
+#include "escapePress.h"
+#include "login.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/SpriteShapes.h"
+#include "platform/ui/UiFactory.h"
+
+namespace scenes {
+
+using namespace platform;
+
+namespace {
+
+Object* BuildDownloadWindow(Object* canvas, login* screen) {
+    Object* window = widgets::Overlay(canvas, "DownloadWindow");
+    Object* panel =
+        &widgets::Panel(window, "Panel", {620, 300}, {0, 0}, style::kPanel, style::kAccent)->GetObject();
+    ui::CreateText(panel, "Title", "A new version is available", style::kHeadingSize, {580, 50}, {0, 95},
+                   style::kAccent)
+        ->SetBold(true);
+    ui::CreateText(panel, "Message", "Download the new build to keep playing.", style::kBodySize, {560, 60},
+                   {0, 30}, style::kText);
+    screen->downloadBtn =
+        widgets::Button(panel, "DownloadButton", "Download", {220, 60}, {-125, -80}, style::kSuccess);
+    screen->downloadBtn->AddClickListener(*screen, [screen](Button&) { screen->DownloadNewBuild(); });
+    Button* quit = widgets::Button(panel, "QuitButton", "Quit", {220, 60}, {125, -80}, style::kDanger);
+    quit->AddClickListener(*screen, [screen](Button&) { screen->CloseApplication(); });
+    window->SetActive(false);
+    return window;
+}
+
+// Seasonal decorations the configuration can switch on: a cap on the panel's corner and a few flakes.
+void BuildDecorations(Object* canvas, Object* panel, login* screen) {
+    Object* cap = ui::CreateElement(panel, "XmasCap", {90, 70}, {-230, 215});
+    ui::CreateImage(cap, "Cap", {70, 56}, {0, 4}, SpriteShapes::Circle(70, style::kDanger));
+    ui::CreateImage(cap, "Trim", {90, 18}, {0, -22}, SpriteShapes::RoundedRect(90, 18, 9, style::kText));
+    ui::CreateImage(cap, "Bobble", {22, 22}, {36, 30}, SpriteShapes::Circle(22, style::kText));
+    screen->xmasCap = cap;
+    Object* snow = ui::CreateElement(canvas, "SnowEffect", style::kReference, {});
+    const Vec2 flakes[] = {{-600, 300}, {-420, 180}, {-520, -60}, {-300, 320}, {-640, -260}, {-380, -320},
+                           {600, 310},  {450, 200},  {560, -40},  {330, 300},  {640, -250},  {400, -330}};
+    int i = 0;
+    for (Vec2 at : flakes) {
+        float d = 8 + static_cast<float>(i++ % 3) * 4;
+        ui::CreateImage(snow, "Flake", {d, d}, at,
+                        SpriteShapes::Circle(static_cast<int>(d), style::kText.WithAlpha(0.8f)))
+            ->SetRaycastTarget(false);
+    }
+    screen->snowEffect = snow;
+}
+
+}  // namespace
+
+void BuildLoginScene(Scene& scene) {
+    EnsureShellServices(scene);
+    Object* canvas = ui::CreateCanvas(scene);
+    canvas->AddComponent<DynamicCanvasScaler>();
+    canvas->AddComponent<KeepAwake>();
+    canvas->AddComponent<escapePress>();
+    ui::Stretch(
+        ui::CreateImage(canvas, "Background", style::kReference, {}, nullptr, style::kBackground)->Rect());
+    ui::CreateText(canvas, "Title", "Amusement Games", 52, {900, 70}, {0, 320}, style::kAccent)
+        ->SetBold(true);
+    ui::CreateText(canvas, "Subtitle", "for amusement only", style::kBodySize, {900, 36}, {0, 272},
+                   style::kMutedText);
+
+    Object* panel =
+        &widgets::Panel(canvas, "LoginPanel", {560, 430}, {0, -40}, style::kPanel, style::kPanelBorder)
+             ->GetObject();
+    ui::CreateText(panel, "Heading", "Log in", style::kHeadingSize, {480, 44}, {0, 175}, style::kText)
+        ->SetBold(true);
+
+    Object* holder = scene.CreateObject("Login", canvas);
+    auto* screen = holder->AddComponent<login>();
+    ui::CreateText(panel, "NameCaption", "User name", style::kSmallSize, {460, 24}, {0, 128},
+                   style::kMutedText, TextAnchor::MiddleLeft);
+    screen->playerNameInput =
+        widgets::Input(panel, "PlayerNameInput", "Enter your user name", 460, {0, 94}, false);
+    ui::CreateText(panel, "PasswordCaption", "Password", style::kSmallSize, {460, 24}, {0, 46},
+                   style::kMutedText, TextAnchor::MiddleLeft);
+    screen->passwordInput = widgets::Input(panel, "PasswordInput", "Enter your password", 460, {0, 12}, true);
+    screen->rememberToggleBtn = widgets::LabelledToggle(panel, "RememberToggle", "Remember me", {-100, -48});
+    screen->loginBtn = widgets::Button(panel, "LoginButton", "Login", {460, 62}, {0, -114}, style::kButton);
+    screen->loginBtn->AddClickListener(*screen, [screen](Button&) { screen->OnLoginClick(); });
+    screen->msgText =
+        ui::CreateText(panel, "MsgText", "", style::kBodySize, {520, 40}, {0, -176}, style::kDanger);
+    screen->loadingAnim = widgets::Spinner(panel, "LoadingAnim", 44, {190, -48});
+
+    BuildDecorations(canvas, panel, screen);
+    screen->downloadWindow = BuildDownloadWindow(canvas, screen);
+}
+
+}  // namespace scenes

@@ -1,0 +1,29 @@
+// The controls the login and lobby screens are made of, drawn in the client's style: panels, buttons,
+// text inputs, a toggle with its label, a turning spinner and a dimming overlay.
+#pragma once
+
+#include <string>
+
+#include "platform/core/Math.h"
+#include "platform/core/Object.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Toggle.h"
+
+namespace scenes::widgets {
+
+platform::Image* Panel(platform::Object* parent, std::string name, platform::Vec2 size,
+                       platform::Vec2 position, platform::Color fill, platform::Color border);
+platform::Button* Button(platform::Object* parent, std::string name, std::string label, platform::Vec2 size,
+                         platform::Vec2 position, platform::Color color);
+platform::InputField* Input(platform::Object* parent, std::string name, std::string placeholder, float width,
+                            platform::Vec2 position, bool password);
+platform::Toggle* LabelledToggle(platform::Object* parent, std::string name, std::string label,
+                                 platform::Vec2 position);
+platform::Object* Spinner(platform::Object* parent, std::string name, float diameter,
+                          platform::Vec2 position);
+// Covers the whole parent in the shade colour and takes every touch under it.
+platform::Object* Overlay(platform::Object* parent, std::string name);
+
+}  // namespace scenes::widgets
