@@ -26,6 +26,11 @@ BonusPopupAnimator* BuildBonusPopup(platform::Object* canvas, platform::Vec2 pos
     platform::Object* holder = canvas->CreateChild("BonusPopup");
     platform::Object* popupObject = ui::CreateElement(holder, "Popup", {kBox, kBox + 60}, position);
 
+    platform::Image* closedBox =
+        ui::CreateImage(popupObject, "ClosedBox", {kBox, kBox}, {0, 0}, art::ClosedGiftBox(kBox));
+    platform::Image* openBox =
+        ui::CreateImage(popupObject, "OpenBox", {kBox, kBox}, {0, 0}, art::OpenGiftBox(kBox));
+    // Over the boxes, so the burst shows in front of the lid.
     platform::Image* explosionImage =
         ui::CreateImage(popupObject, "Explosion", {kBox * 1.6f, kBox * 1.6f}, {0, 10});
     explosionImage->SetRaycastTarget(false);
@@ -35,10 +40,6 @@ BonusPopupAnimator* BuildBonusPopup(platform::Object* canvas, platform::Vec2 pos
     burst->SetEndOperation("StopAnim");
     explosionImage->GetObject().AddComponent<stopBonusExplosion>();
 
-    platform::Image* closedBox =
-        ui::CreateImage(popupObject, "ClosedBox", {kBox, kBox}, {0, 0}, art::ClosedGiftBox(kBox));
-    platform::Image* openBox =
-        ui::CreateImage(popupObject, "OpenBox", {kBox, kBox}, {0, 0}, art::OpenGiftBox(kBox));
     platform::Text* label = ui::CreateText(popupObject, "BonusTxt", "", style::kTitleSize * 1.4f,
                                            {kBox * 1.4f, 70}, {0, kBox / 2.0f + 10}, style::kAccent);
     label->SetBold(true);

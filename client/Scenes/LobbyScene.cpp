@@ -54,7 +54,7 @@ constexpr std::array<GameTile, 17> kTiles{{
     {"Btn_vovevEzar1", "Vovev\nEzar", "VOVEV", Family::Socket},
 }};
 
-constexpr Vec2 kTileSize{74, 150};
+constexpr Vec2 kTileSize{76, 190};
 
 Color FamilyColour(Family family) {
     switch (family) {
@@ -71,16 +71,16 @@ Color FamilyColour(Family family) {
 Button* BuildTile(Object* row, const GameTile& tile) {
     const Color colour = FamilyColour(tile.family);
     ui::ButtonDef def;
-    def.sprite = SpriteShapes::RoundedRect(74, 150, 12, colour, 2, style::kAccent.WithAlpha(0.7f));
+    def.sprite = SpriteShapes::RoundedRect(76, 190, 12, colour, 2, style::kAccent.WithAlpha(0.7f));
     Button* button = ui::CreateButton(row, tile.button, kTileSize, {}, def);
-    ui::CreateImage(&button->GetObject(), "Badge", {44, 44}, {0, 42},
-                    SpriteShapes::Circle(44, style::kAccent))
+    ui::CreateImage(&button->GetObject(), "Badge", {54, 54}, {0, 52},
+                    SpriteShapes::Circle(54, style::kAccent))
         ->SetRaycastTarget(false);
-    ui::CreateText(&button->GetObject(), "Initial", std::string(1, tile.label[0]), 26, {44, 44}, {0, 42},
+    ui::CreateText(&button->GetObject(), "Initial", std::string(1, tile.label[0]), 30, {54, 54}, {0, 52},
                    style::kBlack)
         ->SetBold(true);
     Text* name =
-        ui::CreateText(&button->GetObject(), "Name", tile.label, 14, {70, 80}, {0, -26}, style::kText);
+        ui::CreateText(&button->GetObject(), "Name", tile.label, 13, {74, 90}, {0, -38}, style::kText);
     name->SetBold(true);
     name->SetWrap(false);
     button->GetObject().AddComponent<lobbyGameButton>()->gameCode = tile.lobbyCode;
@@ -139,9 +139,9 @@ void BuildModels(Object* canvas, lobby* screen) {
 }
 
 Object* BuildGameRow(Object* canvas, lobby* screen) {
-    Object* content = ui::CreateElement(canvas, "LobbyContent", {1366, kTileSize.y}, {0, -60});
+    Object* content = ui::CreateElement(canvas, "LobbyContent", {1366, kTileSize.y}, {0, -90});
     auto* layout = content->AddComponent<HorizontalLayoutGroup>();
-    layout->SetSpacing(4);
+    layout->SetSpacing(3);
     layout->SetChildAlignment(TextAnchor::MiddleCenter);
     for (const GameTile& tile : kTiles) screen->totalGameButtonsArray.emplace_back(BuildTile(content, tile));
     return content;
@@ -175,7 +175,7 @@ void BuildLobbyScene(Scene& scene) {
     BuildModels(canvas, screen);
     screen->lobbyContent = BuildGameRow(canvas, screen);
     screen->responseMsgTxt = ui::CreateText(canvas, "ResponseMsgTxt", "", style::kHeadingSize, {1200, 50},
-                                            {0, -200}, style::kAccent);
+                                            {0, -250}, style::kAccent);
     ui::CreateText(canvas, "Footer", "for amusement only", style::kSmallSize, {900, 30}, {0, -360},
                    style::kMutedText);
 
