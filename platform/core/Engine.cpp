@@ -77,8 +77,7 @@ void Engine::RaisePause(bool paused) {
     size_t count = components_.size();
     for (size_t i = 0; i < count && i < components_.size(); ++i) {
         Component* c = components_[i];
-        if (c && c->object_ && c->object_->ActiveInHierarchy() && !c->destroyed_)
-            c->OnApplicationPause(paused);
+        if (c && c->IsActiveAndEnabled()) c->OnApplicationPause(paused);
     }
 }
 

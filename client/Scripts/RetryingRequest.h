@@ -1,0 +1,58 @@
+// The one way the client talks HTTP: a routine that sends a request, waits for it without blocking the frame,
+// retries a fixed number of times one second apart and ends in exactly one of its caller's two steps.
+// How each kind of request retries, logs and authenticates is one table (RequestKinds), not code per caller.
+// The routine belongs to the component that starts it, so a destroyed owner ends it silently.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Routine.h"
+#include "platform/net/HttpRequest.h"
+
+enum class RequestKind {
+    ConfigurationDownload,
+    Login,
+    PlayerDetails,
+    PasswordChange,
+    Logout,
+    TakeGameEntry,
+    SmartGameEntry,
+    TakeGameBet,
+    TakeGameClaim,
+    ClockResync,
+    SpinGameBet,
+    BalanceRefresh,
+};
+
+// How a kind logs its failed tries.
+enum class TryLog { Common, Configuration, PlayerDetails, Logout, Silent };
+
+struct RequestKindInfo {
+    int tries;
+    TryLog log;
+    bool authHeader;
+    std::optional<double> fixedTimeOut;  // otherwise gameData.requestTimeOut
+};
+
+const RequestKindInfo& InfoOf(RequestKind kind);
+
+// The header every request after login carries: its name is configuration, its value the session key.
+struct AuthHeader {
+    static std::optional<platform::HttpHeader> Current();
+};
+
+struct RequestCall {
+    RequestKind kind;
+    std::string url;
+    platform::HttpMethod method = platform::HttpMethod::PostForm;
+    std::vector<platform::FormField> form;
+    std::function<void(const std::string& body)> onSuccess;
+    std::function<void(const std::string& error)> onError;
+    // Just before each try is sent (the login refreshes the player name; some callers time the delay).
+    std::function<void()> beforeTry;
+};
+
+platform::Routine RetryingRequest(RequestCall call);

@@ -1,0 +1,331 @@
+// SDL2 drawing of the draw list: window or headless surface, quads, fills, text lines and screenshots.
+#include "platform/render/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/core/Log.h"
+#include "platform/render/FontCache.h"
+#include "platform/render/TextureCache.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Display.h"
+#include "platform/ui/DrawList.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutPass.h"
+#include "platform/ui/Text.h"
+
+namespace platform {
+
+struct Renderer::Impl {
+    explicit Impl(Engine& e) : engine(e) {}
+    ~Impl();
+
+    bool OpenWindow(const RendererSettings& settings);
+    bool OpenHeadless(const RendererSettings& settings);
+    void Draw();
+    void DrawItem(const platform::DrawItem& item);
+    void DrawImage(const platform::DrawItem& item, const Image& image);
+    void DrawText(const platform::DrawItem& item, const Text& text);
+    void DrawQuad(SDL_Texture* texture, const platform::DrawItem& item, const Rect& local, Color color);
+    void DrawFill(SDL_Texture* texture, const platform::DrawItem& item, const Image& image, Color color);
+    void SetClip(const platform::DrawItem& item);
+
+    Engine& engine;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* sdl = nullptr;
+    SDL_Surface* surface = nullptr;
+    bool headless = false;
+    bool videoStarted = false;
+    std::unique_ptr<FontCache> fonts;
+    std::unique_ptr<TextureCache> textures;
+    DrawList list;
+};
+
+namespace {
+
+SDL_Color ToSdl(Color c) {
+    auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+bool StartVideo(const char* driver) {
+    if (driver) SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
+}  // namespace
+
+Color FrameCapture::At(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return {0, 0, 0, 0};
+    size_t i = (static_cast<size_t>(y) * width + x) * 4;
+    return Color::FromBytes(rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]);
+}
+
+Renderer::Impl::~Impl() {
+    if (fonts && &CurrentTextMeasurer() == fonts.get()) InstallTextMeasurer(nullptr);
+    textures.reset();
+    fonts.reset();
+    if (sdl) SDL_DestroyRenderer(sdl);
+    if (window) SDL_DestroyWindow(window);
+    if (surface) SDL_FreeSurface(surface);
+    if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool Renderer::Impl::OpenWindow(const RendererSettings& settings) {
+    if (!StartVideo(nullptr)) {
+        Log::Info(std::string("Renderer: no display found (") + SDL_GetError() +
+                  "); drawing headless with the dummy video driver");
+        return false;
+    }
+    videoStarted = true;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0)) {
+        Log::Info(std::string("Renderer: the ") + driver + " video driver has no display; drawing headless");
+        return false;
+    }
+    Uint32 flags = SDL_WINDOW_SHOWN | (settings.resizable ? SDL_WINDOW_RESIZABLE : 0);
+    window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              settings.width, settings.height, flags);
+    if (window) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (window && !sdl) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!sdl) {
+        Log::Info(std::string("Renderer: cannot open a window (") + SDL_GetError() + "); drawing headless");
+        if (window) SDL_DestroyWindow(window);
+        window = nullptr;
+        return false;
+    }
+    return true;
+}
+
+bool Renderer::Impl::OpenHeadless(const RendererSettings& settings) {
+    if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    videoStarted = StartVideo("dummy");   // events still flow; nothing needs a screen
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);  // a window opened later in this process looks for a display again
+    if (!videoStarted)
+        Log::Warning(std::string("Renderer: the dummy video driver did not start: ") + SDL_GetError());
+    surface =
+        SDL_CreateRGBSurfaceWithFormat(0, settings.width, settings.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface) sdl = SDL_CreateSoftwareRenderer(surface);
+    if (!sdl) {
+        Log::Error(std::string("Renderer: cannot draw headless: ") + SDL_GetError());
+        return false;
+    }
+    headless = true;
+    return true;
+}
+
+std::unique_ptr<Renderer> Renderer::Create(Engine& engine, const RendererSettings& settings) {
+    if (settings.width <= 0 || settings.height <= 0) {
+        Log::Error("Renderer: the window size must be positive");
+        return nullptr;
+    }
+    auto impl = std::make_unique<Impl>(engine);
+    bool open = !settings.headless && impl->OpenWindow(settings);
+    if (!open && !impl->OpenHeadless(settings)) return nullptr;
+    SDL_SetRenderDrawBlendMode(impl->sdl, SDL_BLENDMODE_BLEND);
+    impl->fonts = std::make_unique<FontCache>();
+    impl->textures = std::make_unique<TextureCache>(impl->sdl);
+    InstallTextMeasurer(impl->fonts.get());
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(impl->sdl, &info);
+    Log::Info(std::string("Renderer: ") + (impl->headless ? "headless" : "window") + ", " +
+              std::to_string(settings.width) + "x" + std::to_string(settings.height) + ", " +
+              (info.name ? info.name : "?"));
+    std::unique_ptr<Renderer> renderer(new Renderer(std::move(impl)));
+    engine.AddSystem(Phase::Draw, renderer.get());
+    return renderer;
+}
+
+Renderer::Renderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+Renderer::~Renderer() {
+    impl_->engine.RemoveSystem(this);
+}
+
+bool Renderer::IsHeadless() const {
+    return impl_->headless;
+}
+
+Vec2 Renderer::OutputSize() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(impl_->sdl, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+size_t Renderer::CachedTextureCount() const {
+    return impl_->textures->SpriteCount() + impl_->textures->TextCount();
+}
+
+void Renderer::StepFrame(Engine&, double) {
+    DrawFrame();
+    if (!impl_->headless) SDL_RenderPresent(impl_->sdl);
+}
+
+void Renderer::DrawFrame() {
+    // The window may have been resized since the last frame: canvases and layouts follow before drawing.
+    Vec2 size = OutputSize();
+    Display::Of(impl_->engine).SetSize(size);
+    for (Canvas* canvas : Canvas::All(impl_->engine)) canvas->ApplyScreen(size);
+    LayoutPass::Of(impl_->engine).Run();
+    impl_->Draw();
+}
+
+void Renderer::Impl::Draw() {
+    SDL_RenderSetClipRect(sdl, nullptr);
+    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+    SDL_RenderClear(sdl);
+    list.Build(engine);
+    for (const auto& item : list.Items()) DrawItem(item);
+    SDL_RenderSetClipRect(sdl, nullptr);
+    textures->EndFrame();
+}
+
+void Renderer::Impl::SetClip(const platform::DrawItem& item) {
+    if (!item.clipped) {
+        SDL_RenderSetClipRect(sdl, nullptr);
+        return;
+    }
+    Vec2 a = item.canvas->WorldToScreen({item.clip.x, item.clip.y + item.clip.height});
+    Vec2 b = item.canvas->WorldToScreen({item.clip.x + item.clip.width, item.clip.y});
+    SDL_Rect r{static_cast<int>(std::floor(a.x)), static_cast<int>(std::floor(a.y)),
+               static_cast<int>(std::ceil(b.x - a.x)), static_cast<int>(std::ceil(b.y - a.y))};
+    // An empty clip rectangle would mean "no clip" to SDL; a zero-sized mask hides everything instead.
+    if (r.w <= 0 || r.h <= 0) r = {-10, -10, 1, 1};
+    SDL_RenderSetClipRect(sdl, &r);
+}
+
+void Renderer::Impl::DrawItem(const platform::DrawItem& item) {
+    if (item.alpha <= 0) return;
+    SetClip(item);
+    if (auto* image = dynamic_cast<const Image*>(item.graphic))
+        DrawImage(item, *image);
+    else if (auto* text = dynamic_cast<const Text*>(item.graphic))
+        DrawText(item, *text);
+}
+
+void Renderer::Impl::DrawImage(const platform::DrawItem& item, const Image& image) {
+    Color color = image.DrawColor();
+    color.a *= item.alpha;
+    if (color.a <= 0 || item.local.width <= 0 || item.local.height <= 0) return;
+    SDL_Texture* texture = textures->ForSprite(image.GetSprite());
+    if (!texture) return;
+    if (image.GetFillMethod() == FillMethod::None || image.FillAmount() >= 1)
+        DrawQuad(texture, item, item.local, color);
+    else
+        DrawFill(texture, item, image, color);
+}
+
+// A rectangle of the element's space as a rotated, scaled copy of a whole texture.
+void Renderer::Impl::DrawQuad(SDL_Texture* texture, const platform::DrawItem& item, const Rect& local,
+                              Color color) {
+    const Affine2& m = item.toWorld;
+    float scale = item.canvas->ScaleFactor();
+    Vec2 centre = item.canvas->WorldToScreen(m.Apply(local.Center()));
+    float w = local.width * m.ScaleX() * scale;
+    float h = local.height * m.ScaleY() * scale;
+    if (w < 0.01f || h < 0.01f) return;
+    float angle = -m.RotationDegrees();  // SDL turns clockwise on a y-down screen
+    SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
+    if (std::fabs(angle) < 0.01f) {
+        // Unrotated quads land on whole pixels, so text stays sharp.
+        dst.x = std::round(dst.x);
+        dst.y = std::round(dst.y);
+        dst.w = std::round(dst.w);
+        dst.h = std::round(dst.h);
+        angle = 0;
+    }
+    SDL_Color c = ToSdl(color);
+    SDL_RendererFlip flip = m.Determinant() < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+    // Plain copies and fills are far cheaper than the rotating path, above all in the software renderer.
+    if (angle == 0 && flip == SDL_FLIP_NONE && texture == textures->White()) {
+        SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(sdl, &dst);
+        return;
+    }
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    if (angle == 0 && flip == SDL_FLIP_NONE)
+        SDL_RenderCopyF(sdl, texture, nullptr, &dst);
+    else
+        SDL_RenderCopyExF(sdl, texture, nullptr, &dst, angle, nullptr, flip);
+}
+
+void Renderer::Impl::DrawFill(SDL_Texture* texture, const platform::DrawItem& item, const Image& image,
+                              Color color) {
+    auto triangles =
+        FillTriangles(image.GetFillMethod(), image.FillOrigin(), image.FillClockwise(), image.FillAmount());
+    if (triangles.empty()) return;
+    SDL_Color c = ToSdl(color);
+    const Rect& r = item.local;
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(triangles.size());
+    for (Vec2 uv : triangles) {
+        Vec2 local{r.x + uv.x * r.width, r.y + uv.y * r.height};
+        Vec2 screen = item.canvas->WorldToScreen(item.toWorld.Apply(local));
+        vertices.push_back({{screen.x, screen.y}, c, {uv.x, 1 - uv.y}});
+    }
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_RenderGeometry(sdl, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+}
+
+void Renderer::Impl::DrawText(const platform::DrawItem& item, const Text& text) {
+    Color color = text.DrawColor();
+    color.a *= item.alpha;
+    const auto& lines = text.Lines();
+    if (color.a <= 0 || lines.empty()) return;
+    float scale = item.canvas->ScaleFactor();
+    int pixels = std::max(1, static_cast<int>(std::lround(text.FontSize() * scale)));
+    float lineHeight = text.LineHeight();
+    float block = lineHeight * static_cast<float>(lines.size());
+    const Rect& r = item.local;
+    int align = static_cast<int>(text.Alignment());
+    int column = align % 3, row = align / 3;
+    float top = row == 0 ? r.y + r.height : row == 1 ? r.y + r.height / 2 + block / 2 : r.y + block;
+    for (size_t i = 0; i < lines.size(); ++i, top -= lineHeight) {
+        if (lines[i].text.empty()) continue;
+        auto tex = textures->ForText(lines[i].text, pixels, text.Bold(), *fonts);
+        if (!tex.texture) continue;
+        float w = static_cast<float>(tex.width) / scale;
+        float h = static_cast<float>(tex.height) / scale;
+        float x = column == 0 ? r.x : column == 1 ? r.x + r.width / 2 - w / 2 : r.x + r.width - w;
+        // The line's box is lineHeight tall; the glyph image is centred in it.
+        float y = top - lineHeight / 2 - h / 2;
+        DrawQuad(tex.texture, item, {x, y, w, h}, color);
+    }
+}
+
+FrameCapture Renderer::CaptureFrame() {
+    FrameCapture capture;
+    Vec2 size = OutputSize();
+    capture.width = static_cast<int>(size.x);
+    capture.height = static_cast<int>(size.y);
+    capture.rgba.resize(static_cast<size_t>(capture.width) * capture.height * 4);
+    if (SDL_RenderReadPixels(impl_->sdl, nullptr, SDL_PIXELFORMAT_RGBA32, capture.rgba.data(),
+                             capture.width * 4) != 0) {
+        Log::Error(std::string("Renderer: cannot read the frame back: ") + SDL_GetError());
+        return {};
+    }
+    return capture;
+}
+
+bool Renderer::SaveScreenshot(const std::string& path) {
+    DrawFrame();
+    FrameCapture capture = CaptureFrame();
+    if (capture.rgba.empty()) return false;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(capture.rgba.data(), capture.width, capture.height,
+                                                        32, capture.width * 4, SDL_PIXELFORMAT_RGBA32);
+    bool ok = s && IMG_SavePNG(s, path.c_str()) == 0;
+    if (s) SDL_FreeSurface(s);
+    if (ok)
+        Log::Info("Screenshot written: " + path);
+    else
+        Log::Error("Screenshot not written to " + path + ": " + IMG_GetError());
+    return ok;
+}
+
+}  // namespace platform

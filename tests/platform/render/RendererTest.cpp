@@ -1,0 +1,119 @@
+// Headless drawing: draw order follows sibling order, fills cover the right part of an image, and the
+// gallery draws and saves as a PNG.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "../ui/UiScene.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/Gallery.h"
+#include "platform/ui/SpriteShapes.h"
+
+using namespace platform;
+using platform::testing::UiScene;
+
+namespace {
+
+const Color kRed{1, 0, 0, 1};
+const Color kBlue{0, 0, 1, 1};
+
+struct Drawn : UiScene {
+    std::unique_ptr<Renderer> renderer = Renderer::Create(engine(), {.headless = true});
+    // Screen pixel at a canvas world point.
+    Color At(float x, float y) {
+        auto capture = renderer->CaptureFrame();
+        return capture.At(static_cast<int>(x), static_cast<int>(768 - y));
+    }
+};
+
+TEST(RendererTest, LaterSiblingsDrawOnTop) {
+    Drawn s;
+    ASSERT_TRUE(s.renderer);
+    Object* a = s.Box(s.canvas, "a", 100, 100, 200, 100);
+    a->AddComponent<Image>(nullptr, kRed);
+    Object* b = s.Box(s.canvas, "b", 200, 100, 200, 100);
+    b->AddComponent<Image>(nullptr, kBlue);
+    s.h.Step();
+    EXPECT_EQ(s.At(250, 150), kBlue);
+    EXPECT_EQ(s.At(150, 150), kRed);
+    a->SetAsLastSibling();
+    s.h.Step();
+    EXPECT_EQ(s.At(250, 150), kRed);
+}
+
+struct FillCase {
+    const char* name;
+    FillMethod method;
+    int origin;
+    bool clockwise;
+    float amount;
+    Vec2 filled, empty;  // points in the 200 x 200 image, from its bottom-left
+};
+
+const FillCase kFills[] = {
+    {"horizontal from the left", FillMethod::Horizontal, FillOrigin::Left, true, 0.5f, {50, 100}, {150, 100}},
+    {"horizontal from the right",
+     FillMethod::Horizontal,
+     FillOrigin::Right,
+     true,
+     0.3f,
+     {180, 100},
+     {100, 100}},
+    {"vertical from the bottom", FillMethod::Vertical, FillOrigin::Bottom, true, 0.4f, {100, 40}, {100, 120}},
+    {"radial from the top, clockwise",
+     FillMethod::Radial360,
+     FillOrigin::RadialTop,
+     true,
+     0.25f,
+     {150, 150},
+     {50, 150}},
+    {"radial from the top, counter-clockwise",
+     FillMethod::Radial360,
+     FillOrigin::RadialTop,
+     false,
+     0.25f,
+     {50, 150},
+     {150, 150}},
+    {"radial three quarters", FillMethod::Radial360, FillOrigin::RadialTop, true, 0.75f, {50, 50}, {50, 150}},
+};
+
+TEST(RendererTest, FillsCoverTheirPartOfTheImage) {
+    Drawn s;
+    ASSERT_TRUE(s.renderer);
+    Object* o = s.Box(s.canvas, "fill", 300, 200, 200, 200);
+    auto* image = o->AddComponent<Image>(SpriteShapes::FilledRect(8, 8, kRed));
+    for (const auto& c : kFills) {
+        SCOPED_TRACE(c.name);
+        image->SetFillMethod(c.method);
+        image->SetFillOrigin(c.origin);
+        image->SetFillClockwise(c.clockwise);
+        image->SetFillAmount(c.amount);
+        s.h.Step();
+        EXPECT_EQ(s.At(300 + c.filled.x, 200 + c.filled.y), kRed);
+        EXPECT_NE(s.At(300 + c.empty.x, 200 + c.empty.y), kRed);
+    }
+}
+
+TEST(RendererTest, GalleryDrawsHeadlessAndSavesAPng) {
+    platform::testing::TestHarness h;
+    h.Register("Gallery", BuildGallery);
+    ASSERT_TRUE(h.Load("Gallery"));
+    auto renderer = Renderer::Create(h.GetEngine(), {.headless = true});
+    ASSERT_TRUE(renderer);
+    EXPECT_TRUE(renderer->IsHeadless());
+    h.RunFor(0.5);
+    auto dir = std::filesystem::temp_directory_path() / ("gallery-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    auto path = (dir / "gallery.png").string();
+    ASSERT_TRUE(renderer->SaveScreenshot(path));
+    EXPECT_GT(std::filesystem::file_size(path), 20'000u);
+    auto capture = renderer->CaptureFrame();
+    EXPECT_EQ(capture.width, 1366);
+    EXPECT_EQ(capture.height, 768);
+    EXPECT_FALSE(h.Log().Contains("cannot")) << "every font, texture and line was drawn";
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
