@@ -56,6 +56,8 @@ TakeActions TakeRoundCycle::Enter(const TakeEntry& e) {
     record_ = {.winAmount = e.winAmount,
                .winNumber = e.winNumber,
                .bonus = e.bonus,
+               .gameCount = e.gameCount,
+               .gameCounter = e.gameCounter,
                .betSend = e.betSend,
                .betAccepted = e.betAccepted,
                .historyWinNo = e.historyWinNo,

@@ -28,6 +28,8 @@ struct TakeEntry {
     double winAmount = 0;
     int winNumber = 0;
     int bonus = 1;
+    int gameCount = 0;
+    int gameCounter = 0;
     bool betAccepted = false;
     bool betSend = false;
     std::vector<int> betArray{};  // this round's bets the server already holds
