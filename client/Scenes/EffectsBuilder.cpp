@@ -1,0 +1,58 @@
+// The bonus popup and the confetti, built from code-made pictures.
+#include "EffectsBuilder.h"
+
+#include "BonusPopupAnimator.h"
+#include "Style.h"
+#include "client/Art/GiftBoxArt.h"
+#include "platform/ui/FrameAnimation.h"
+#include "platform/ui/UiFactory.h"
+#include "popperEffect.h"
+#include "stopBonusExplosion.h"
+
+namespace scenes {
+
+namespace ui = platform::ui;
+
+popperEffect* BuildConfetti(platform::Object* canvas) {
+    auto* popper = canvas->CreateChild("Popper")->AddComponent<popperEffect>();
+    popper->canvas = &platform::RectOf(*canvas);
+    return popper;
+}
+
+BonusPopupAnimator* BuildBonusPopup(platform::Object* canvas, platform::Vec2 position, popperEffect* popper) {
+    constexpr int kBox = 200;
+    // The parts are made while shown, so each wakes now; the animator is added while the holder is hidden
+    // and wakes when it is shown again, with its references set.
+    platform::Object* holder = canvas->CreateChild("BonusPopup");
+    platform::Object* popupObject = ui::CreateElement(holder, "Popup", {kBox, kBox + 60}, position);
+
+    platform::Image* explosionImage =
+        ui::CreateImage(popupObject, "Explosion", {kBox * 1.6f, kBox * 1.6f}, {0, 10});
+    explosionImage->SetRaycastTarget(false);
+    // Nine frames at 10 a second: the burst lasts as long as the opening that shows it.
+    auto* burst = explosionImage->GetObject().AddComponent<platform::FrameAnimation>(
+        art::ExplosionFrames(160, 9), 10.0f, false);
+    burst->SetEndOperation("StopAnim");
+    explosionImage->GetObject().AddComponent<stopBonusExplosion>();
+
+    platform::Image* closedBox =
+        ui::CreateImage(popupObject, "ClosedBox", {kBox, kBox}, {0, 0}, art::ClosedGiftBox(kBox));
+    platform::Image* openBox =
+        ui::CreateImage(popupObject, "OpenBox", {kBox, kBox}, {0, 0}, art::OpenGiftBox(kBox));
+    platform::Text* label = ui::CreateText(popupObject, "BonusTxt", "", style::kTitleSize * 1.4f,
+                                           {kBox * 1.4f, 70}, {0, kBox / 2.0f + 10}, style::kAccent);
+    label->SetBold(true);
+
+    holder->SetActive(false);
+    auto* animator = holder->AddComponent<BonusPopupAnimator>();
+    animator->popup = &platform::RectOf(*popupObject);
+    animator->bonusTxt = label;
+    animator->OpenBox = openBox;
+    animator->ClosedBox = closedBox;
+    animator->explosion = &explosionImage->GetObject();
+    animator->popper = popper;
+    holder->SetActive(true);
+    return animator;
+}
+
+}  // namespace scenes

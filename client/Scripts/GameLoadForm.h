@@ -1,0 +1,15 @@
+// The game entry form (also the socket games' balance refresh and the take games' clock re-sync): the game
+// code and the action "gameload", sent with the auth header.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+struct GameLoadForm {
+    std::string gameCode;
+
+    std::vector<std::pair<std::string, std::string>> Fields() const {
+        return {{"game_code", gameCode}, {"action", "gameload"}};
+    }
+};

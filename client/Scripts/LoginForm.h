@@ -1,0 +1,22 @@
+// The login post: the typed name and password, the installation token, the client type and the action,
+// in the order the server reads them. Sent without the auth header.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+struct LoginForm {
+    std::string player;
+    std::string password;
+    std::string systemToken;
+    int gameType = 0;
+
+    std::vector<std::pair<std::string, std::string>> Fields() const {
+        return {{"player", player},
+                {"password", password},
+                {"system_token", systemToken},
+                {"game_type", std::to_string(gameType)},
+                {"action", "userping"}};
+    }
+};
