@@ -1,5 +1,5 @@
 // The client program: parses the command line, opens the window (or draws headless) and runs the engine
-// from the configuration screen.
+// from the splash, which hands over to the configuration screen.
 #include <CLI/CLI.hpp>
 #include <memory>
 
@@ -34,6 +34,6 @@ int main(int argc, char** argv) {
 
     platform::App app(engine, options);
     if (!app.Open()) return 1;
-    engine.Scenes().LoadSceneNow(gallery ? "Gallery" : "Loading");
+    engine.Scenes().LoadSceneNow(gallery ? "Gallery" : "Intro");
     return app.Run();
 }

@@ -1,12 +1,14 @@
 // The scene table: names as the client loads them.
 #include "client/Scenes/ClientScenes.h"
 
+#include "client/Scenes/IntroScene.h"
 #include "client/Scenes/LoadingScene.h"
 #include "platform/core/SceneManager.h"
 
 namespace scenes {
 
 void RegisterClientScenes(platform::SceneManager& scenes, const ClientSettings& settings) {
+    scenes.Register("Intro", [](platform::Scene& s) { BuildIntroScene(s); });
     scenes.Register("Loading", [settings](platform::Scene& s) { BuildLoadingScene(s, settings); });
 }
 

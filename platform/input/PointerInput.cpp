@@ -113,6 +113,7 @@ void PointerInput::Press(Vec2 screen, PointerButton button) {
     Move(screen);
     Object* target = FindHandler(hovered_, PointerEventType::Down);
     if (!target) target = FindHandler(hovered_, PointerEventType::Click);
+    ++pressCounts_[Index(button)];
     PressState& p = presses_[Index(button)];
     p = PressState{};
     p.active = true;

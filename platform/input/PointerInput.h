@@ -10,6 +10,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,9 @@ public:
     void Click(Vec2 screen, PointerButton button = PointerButton::Primary);
     Vec2 Position() const { return position_; }
     bool IsPressed(PointerButton button) const { return presses_[Index(button)].active; }
+    // Presses of the button so far, over anything or nothing; a change between two frames is a press in
+    // between, even one released in the same frame.
+    uint64_t PressCount(PointerButton button) const { return pressCounts_[Index(button)]; }
 
     // The topmost element that takes a touch at a screen point, or null.
     Object* HitTest(Vec2 screen);
@@ -81,6 +85,7 @@ private:
     Vec2 position_;
     Chain hovered_;
     std::array<PressState, kPointerButtonCount> presses_;
+    std::array<uint64_t, kPointerButtonCount> pressCounts_{};
     Ref<InputField> focused_;
     bool backKeyPending_ = false;
     bool backKeyThisFrame_ = false;

@@ -1,0 +1,111 @@
+// The bet position's stake display and pointer handling.
+#include "TakeGame/TakeBetPos.h"
+
+#include "TakeGame/TakeButtonRules.h"
+#include "TakeGame/TakeGameController.h"
+#include "gameData.h"
+
+using platform::PointerButton;
+using platform::PointerEventData;
+
+void TakeBetPos::Start() {
+    for (auto& g : glow)
+        if (g) g->SetActive(false);
+    ShowStake();
+    platform::Button* button = PositionButton();
+    if (!button) return;
+    pointer_.push_back(button->OnPointerDown().Subscribe([this](const PointerEventData& e) {
+        if (!TakeButtonRules::LongPressRepeats(gameData::longPressBet)) return;
+        StopHold();
+        longPressStarted_ = false;
+        holdRoutine_ = StartRoutine(HoldRoutine(e.button));
+        holding_ = true;
+    }));
+    pointer_.push_back(button->OnPointerUp().Subscribe([this](const PointerEventData&) { StopHold(); }));
+    pointer_.push_back(button->OnPointerExit().Subscribe([this](const PointerEventData&) {
+        StopHold();
+        Highlight(false);
+    }));
+    pointer_.push_back(button->OnPointerEnter().Subscribe([this](const PointerEventData&) {
+        if (IsEnabled()) Highlight(true);
+    }));
+    pointer_.push_back(button->OnPointerClick().Subscribe([this](const PointerEventData& e) {
+        if (longPressStarted_) {
+            longPressStarted_ = false;  // the click that ends a long press places nothing
+            return;
+        }
+        Act(e.button);
+    }));
+}
+
+platform::Routine TakeBetPos::HoldRoutine(PointerButton button) {
+    co_await platform::Wait(holdDelay);
+    longPressStarted_ = true;
+    while (true) {
+        Act(button);
+        co_await platform::Wait(repeatRate);
+    }
+}
+
+void TakeBetPos::Act(PointerButton button) {
+    if (!manager) return;
+    if (button == PointerButton::Primary) manager->PlaceBet(betIndex, *this);
+    if (button == PointerButton::Secondary) manager->RemoveBet(betIndex, *this);
+}
+
+void TakeBetPos::StopHold() {
+    if (holding_) StopRoutine(holdRoutine_);
+    holding_ = false;
+}
+
+bool TakeBetPos::IsEnabled() const {
+    platform::Button* button = PositionButton();
+    return button && button->IsInteractable();
+}
+
+void TakeBetPos::SetEnabled(bool enabled) {
+    if (platform::Button* button = PositionButton()) button->SetInteractable(enabled);
+    if (!enabled) {
+        StopHold();
+        Highlight(false);
+    }
+}
+
+void TakeBetPos::addValue(int val) {
+    BetVal += val;
+    ShowStake();
+}
+
+void TakeBetPos::reduceValue(int val) {
+    BetVal -= val;
+    ShowStake();
+}
+
+void TakeBetPos::setValuesTo(int val) {
+    BetVal = val;
+    ShowStake();
+}
+
+void TakeBetPos::resetValues() {
+    BetVal = 0;
+    ShowStake();
+    Highlight(false);
+}
+
+void TakeBetPos::ShowStake() {
+    if (valTxt) valTxt->SetText(BetVal > 0 ? std::to_string(BetVal) : std::string());
+    if (coin) coin->SetActive(BetVal > 0);
+}
+
+void TakeBetPos::Highlight(bool value) {
+    for (auto& g : glow)
+        if (g) g->SetActive(value);
+}
+
+void TakeBetPos::showWinmarker() {
+    if (winMarker) winMarker->SetActive(true);
+}
+
+void TakeBetPos::hideWinmarker() {
+    if (winMarker) winMarker->SetActive(false);
+}

@@ -1,0 +1,61 @@
+// One betting spot of a take table: its stake and maximum, the chip picture and stake label that show
+// the stake, the glow while the pointer rests on it, and the pointer handling: a click places (primary)
+// or removes (secondary) one chip; with the long press on, holding places the first chip after
+// `holdDelay` and one more every `repeatRate`, and the click that ends a long press places none.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+class TakeGameController;
+
+class TakeBetPos : public platform::Component {
+public:
+    int MinBetVal = 2;  // not enforced
+    int MaxBetVal = 5000;
+    int BetVal = 0;
+    std::string betposName;
+    std::string Type;
+    std::vector<platform::Ref<platform::Object>> glow;
+    platform::Ref<platform::Object> winMarker;
+    platform::Ref<platform::Object> coin;
+    platform::Ref<platform::Text> valTxt;
+    int betIndex = 0;
+    platform::Ref<TakeGameController> manager;
+    double holdDelay = 0.5;
+    double repeatRate = 0.12;
+
+    platform::Button* PositionButton() const { return GetObject().GetComponent<platform::Button>(); }
+    bool IsEnabled() const;
+    void SetEnabled(bool enabled);
+
+    void addValue(int val);
+    void reduceValue(int val);
+    void setValuesTo(int val);
+    virtual void resetValues();
+    void Highlight(bool value);
+    void showWinmarker();
+    void hideWinmarker();
+
+protected:
+    void Start() override;
+    void OnDisable() override { StopHold(); }
+    void OnDestroy() override { StopHold(); }
+    // How the stake shows; games with other looks override it.
+    virtual void ShowStake();
+
+private:
+    platform::Routine HoldRoutine(platform::PointerButton button);
+    void Act(platform::PointerButton button);
+    void StopHold();
+
+    platform::RoutineHandle holdRoutine_{};
+    bool holding_ = false;
+    bool longPressStarted_ = false;
+    std::vector<platform::Subscription> pointer_;
+};

@@ -1,0 +1,418 @@
+// Carrying out the round's steps on the scene, the clock, the sounds and the network.
+#include "TakeGame/TakeGameController.h"
+
+#include "RetryingRequest.h"
+#include "TakeGame/BetForm.h"
+#include "TakeGame/ClaimForm.h"
+#include "TakeGame/TakeButtonRules.h"
+#include "TakeGame/TakeWinManager.h"
+#include "TakeGame/gameCounterUpdate.h"
+#include "TimeManager.h"
+#include "gameData.h"
+#include "platform/core/Engine.h"
+#include "platform/core/NumberFormat.h"
+#include "platform/core/SceneManager.h"
+
+namespace {
+
+using Kind = TakeAction::Kind;
+
+void SetText(const platform::Ref<platform::Text>& text, std::string value) {
+    if (text) text->SetText(std::move(value));
+}
+
+void Show(const platform::Ref<platform::Object>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+void SetControl(const platform::Ref<platform::Button>& button, const platform::Ref<platform::Object>& anim,
+                const ControlState& state) {
+    if (button) {
+        button->SetInteractable(state.enabled);
+        button->GetObject().SetActive(state.shown);
+    }
+    Show(anim, state.highlighted);
+}
+
+std::vector<platform::FormField> FormOf(const std::vector<std::pair<std::string, std::string>>& fields) {
+    std::vector<platform::FormField> form;
+    for (const auto& [name, value] : fields) form.push_back({name, value});
+    return form;
+}
+
+}  // namespace
+
+// ---- Life of the scene ----
+
+// Scene settings are filled in after the component is added, so everything that reads them waits for Start.
+void TakeGameController::Start() {
+    cycle_.emplace(BettingSettings(), RoundSettings(), PositionMaxima());
+    SetText(balanceTxt, platform::NumberFormat::Shortest(gameData::playerCredit));
+    SetText(msgTxt, cycle_->Betting().messages.amusement);
+    SetText(timerTxt, "");
+    gameData::coinValue = cycle_->Betting().startChip;
+    gameData::winReceived = gameData::wheelRotationWait = gameData::gameCounterUpdated = false;
+    if (TimeManager* clock = TimeManager::Instance()) {
+        createdRemaining_ = clock->RemainingTime();
+        secondSubscription_ = clock->OnSecondChanged.Subscribe([this](int s) { OnTimerSecondChanged(s); });
+    }
+    if (WinManagerClass) WinManagerClass->controller = this;
+    if (gameCounterUpdateClass) gameCounterUpdateClass->controller = this;
+    for (auto& position : BetPosButtons)
+        if (position) position->manager = this;
+    if (coinSelectionManagerClass)
+        coinSelectionManagerClass->selectionSound = [this] {
+            Play(&AudioManager::FunGreen_PlayChipSelection);
+        };
+    if (coinSelectionManagerClass) DefaultCoinSelected(gameData::coinValue);
+    Apply(cycle_->Enter(EntryFromSession()));
+}
+
+void TakeGameController::OnDestroy() {
+    secondSubscription_ = {};
+    CancelInvoke();
+    StopAllRoutines();
+}
+
+TakeEntry TakeGameController::EntryFromSession() const {
+    return {.playerCredit = gameData::playerCredit,
+            .totalBet = gameData::totalBet,
+            .previousBetAmount = gameData::previousBetAmount,
+            .winAmount = gameData::winAmount,
+            .winNumber = gameData::winNumber,
+            .bonus = gameData::bonus,
+            .gameCount = gameData::gameCount,
+            .gameCounter = gameData::gameCounter,
+            .betAccepted = gameData::betAccepted,
+            .betSend = gameData::betSend,
+            .betArray = gameData::betArray,
+            .historyWinNo = gameData::historyWinNo,
+            .historyBonus = gameData::historyBonus,
+            .totalGameTime = gameData::totalGameTime,
+            .remainingTime = createdRemaining_};
+}
+
+// ---- The round's inputs ----
+
+void TakeGameController::OnTimerSecondChanged(int seconds) {
+    Apply(cycle_->OnSecondMark(seconds));
+}
+
+void TakeGameController::WheelRotationCompleted() {
+    Apply(cycle_->OnSpinFinished());
+}
+
+void TakeGameController::closeThisGame() {
+    Apply(cycle_->CloseThisGame());
+}
+
+void TakeGameController::sessionExpired() {
+    Apply(cycle_->SessionExpired());
+}
+
+void TakeGameController::exitButton_clicked() {
+    Apply(cycle_->Exit());
+}
+
+void TakeGameController::ResultArrived(const TakeWinResponse& result) {
+    Apply(cycle_->OnResultArrived(result));
+}
+
+void TakeGameController::FetchEnded(FetchStep step) {
+    Apply(cycle_->OnFetchEnded(step));
+}
+
+void TakeGameController::ResyncAnswered(const std::string& body, double networkDelay) {
+    Apply(cycle_->OnResyncAnswer(body, networkDelay));
+}
+
+void TakeGameController::ResyncFailed(const std::string& error) {
+    Apply(cycle_->OnResyncFailed(error));
+}
+
+// ---- Betting ----
+
+std::optional<size_t> TakeGameController::IndexOf(const TakeBetPos& position) const {
+    for (size_t i = 0; i < BetPosButtons.size(); ++i)
+        if (BetPosButtons[i].Get() == &position) return i;
+    return std::nullopt;
+}
+
+void TakeGameController::PlaceBet(int, TakeBetPos& position) {
+    std::optional<size_t> index = IndexOf(position);
+    if (!index || !position.IsEnabled()) return;
+    AfterBetChange(cycle_->Book().Place(*index, gameData::coinValue));
+}
+
+void TakeGameController::RemoveBet(int, TakeBetPos& position) {
+    std::optional<size_t> index = IndexOf(position);
+    if (!index || !position.IsEnabled()) return;
+    AfterBetChange(cycle_->Book().Remove(*index, gameData::coinValue));
+}
+
+void TakeGameController::clearAllBetPos_Clicked() {
+    AfterBetChange(cycle_->Book().ClearAll());
+}
+
+void TakeGameController::cancelSpecificBetButton_Clicked() {
+    AfterBetChange(cycle_->Book().CancelLast());
+}
+
+void TakeGameController::DoubleButtonClick() {
+    AfterBetChange(cycle_->Book().Double());
+}
+
+void TakeGameController::PrevButtonClick() {
+    AfterBetChange(cycle_->Book().Rebet());
+}
+
+void TakeGameController::AfterBetChange(const BetOutcome& outcome) {
+    if (outcome.sound != BetSound::None) Play(ChipSound(outcome.sound));
+    if (outcome.refusal == BetRefusal::Closed) return;
+    ShowStakes();
+    UpdateScoreBoard();
+    ApplyButtons();
+    MirrorSession();
+}
+
+void TakeGameController::BetButtonClick() {
+    Apply(cycle_->BetButton());
+}
+
+void TakeGameController::takeButtonClicked() {
+    Apply(cycle_->TakeButton());
+}
+
+void TakeGameController::DefaultCoinSelected(int chipVal) {
+    gameData::coinValue = chipVal;
+    if (coinSelectionManagerClass) coinSelectionManagerClass->setDefaultCoin();
+}
+
+// ---- Carrying out the round's steps ----
+
+void TakeGameController::Apply(const TakeActions& actions) {
+    for (const TakeAction& action : actions) Carry(action);
+    MirrorSession();
+}
+
+void TakeGameController::Carry(const TakeAction& a) {
+    TimeManager* clock = TimeManager::Instance();
+    switch (a.kind) {
+        case Kind::ClockText:
+            return SetText(timerTxt, a.text);
+        case Kind::Message:
+            return SetText(msgTxt, a.text);
+        case Kind::Buttons:
+            return ApplyButtons();
+        case Kind::Figures:
+            return UpdateScoreBoard();
+        case Kind::Stakes:
+            return ShowStakes();
+        case Kind::History:
+            return ShowHistory();
+        case Kind::Blink:
+            return Show(clockBaseBlink, a.flag);
+        case Kind::Sound:
+            return Play(SoundOf(a.sound));
+        case Kind::Vibrate:
+            if (AudioManager* audio = AudioManager::Instance()) audio->VibratePhone();
+            return;
+        case Kind::ShowBonus:
+            return ShowBonus(a.number);
+        case Kind::Hook:
+            return OnHook(a.hook);
+        case Kind::SendBet:
+            return SendBet();
+        case Kind::FetchResult:
+            if (WinManagerClass) WinManagerClass->AccessWinValue();
+            return;
+        case Kind::ResyncClock:
+            if (gameCounterUpdateClass) StartRoutine(gameCounterUpdateClass->UpdateGameCounter());
+            return;
+        case Kind::RestartClock:
+            if (clock) clock->SyncClock(0, a.number, 0);
+            return;
+        case Kind::SyncClock:
+            if (clock) clock->SyncClock(a.serverTime, a.nextDraw, static_cast<float>(a.delay));
+            return;
+        case Kind::StartSpin:
+            if (wheelSpinner) wheelSpinner->SpinToNumber(a.number);
+            return;
+        case Kind::RestWheel:
+            if (wheelSpinner) wheelSpinner->SetWheelPosition(a.number);
+            return;
+        case Kind::CoinShower:
+            if (funGreenCoinAnimClass) funGreenCoinAnimClass->startCoinAnim();
+            return;
+        case Kind::StartTake:
+            return StartTake();
+        case Kind::StopSounds:
+            if (AudioManager* audio = AudioManager::Instance()) audio->StopSFX();
+            return;
+        case Kind::Leave:
+            if (a.delay > 0) {
+                Invoke("LeaveGame", a.delay,
+                       [this, scene = a.text, click = a.flag] { LeaveGame(scene, click); });
+            } else {
+                LeaveGame(a.text, a.flag);
+            }
+            return;
+    }
+}
+
+void TakeGameController::LeaveGame(const std::string& scene, bool click) {
+    CancelInvoke();
+    StopAllRoutines();
+    if (click) Play(SoundOf(TakeSound::ButtonClick));
+    if (AudioManager* audio = AudioManager::Instance()) audio->StopSFX();
+    GetEngine().Scenes().LoadScene(scene);
+}
+
+void TakeGameController::ApplyButtons() {
+    const TakeBetBook& book = cycle_->Book();
+    if (book.IsOpen() && TakeButtonRules::EraserFallsBack(gameData::coinValue, book.TotalBet()))
+        DefaultCoinSelected(cycle_->Betting().fallbackChip);
+    const TakeButtonStates b = TakeButtonRules::For(book.RoundState(), cycle_->Betting());
+    SetControl(BetButton, BetButtonAnim, b.bet);
+    SetControl(PrevButton, PrevBtnAnim, b.prev);
+    SetControl(TakeButton, TakeButtonAnim, b.take);
+    SetControl(CancelBetButton, CancelBetButtonAnim, b.clear);
+    SetControl(CancelSpecificBetButton, CancelSpecificBetButtonAnim, b.cancelLast);
+    SetControl(DoubleButton, {}, b.doubleBet);
+    if (ZoomButton) ZoomButton->SetInteractable(b.zoom);
+    for (auto& position : BetPosButtons)
+        if (position) position->SetEnabled(b.positions);
+    for (auto& chip : Coins) {
+        if (!chip) continue;
+        if (b.positions) {
+            chip->setActive();
+        } else {
+            chip->setDeActive();
+        }
+    }
+}
+
+void TakeGameController::ShowStakes() {
+    for (size_t i = 0; i < BetPosButtons.size(); ++i)
+        if (BetPosButtons[i]) BetPosButtons[i]->setValuesTo(cycle_->Book().Stake(i));
+}
+
+void TakeGameController::UpdateScoreBoard() {
+    const TakeRoundRecord r = cycle_->Record();
+    SetText(totalBetTxt, r.totalBet <= 0 ? "0" : std::to_string(r.totalBet));
+    SetText(totalWinTxt, r.winAmount > 0 ? platform::NumberFormat::Shortest(r.winAmount) : "0");
+    SetText(balanceTxt, platform::NumberFormat::Format(r.playerCredit, "0.00"));
+}
+
+void TakeGameController::MirrorSession() const {
+    const TakeRoundRecord r = cycle_->Record();
+    gameData::playerCredit = r.playerCredit;
+    gameData::totalBet = r.totalBet;
+    gameData::previousBetAmount = r.previousBetAmount;
+    gameData::winAmount = r.winAmount;
+    gameData::winNumber = r.winNumber;
+    gameData::bonus = r.bonus;
+    gameData::gameCount = r.gameCount;
+    gameData::gameCounter = r.gameCounter;
+    gameData::betSend = r.betSend;
+    gameData::betAccepted = r.betAccepted;
+    gameData::winReceived = r.winReceived;
+    gameData::wheelRotationWait = r.wheelRotationWait;
+    gameData::gameCounterUpdated = r.gameCounterUpdated;
+    gameData::historyWinNo = r.historyWinNo;
+    gameData::historyBonus = r.historyBonus;
+    gameData::betArray = r.betArray;
+}
+
+void TakeGameController::Play(Sound sound) const {
+    AudioManager* audio = AudioManager::Instance();
+    if (audio && sound) (audio->*sound)();
+}
+
+// ---- The exchanges ----
+
+void TakeGameController::SendBet() {
+    const TakeBetBook& book = cycle_->Book();
+    const std::vector<int> stakes(book.Stakes().begin(), book.Stakes().end());
+    // Both arrays are made once per send; the figures do not move while it runs.
+    BetForm form{.gameCode = Str(gameData::gameCode),
+                 .gameType = gameData::gameType,
+                 .stakeArrays = BetForm::SplitStakes(cycle_->Betting().stakeFields, stakes),
+                 .winValues = WinValuesFor(stakes),
+                 .playerCredit = book.Balance(),
+                 .totalBet = book.TotalBet()};
+    RequestCall call{.kind = RequestKind::TakeGameBet,
+                     .url = Str(gameData::takeGameBetSendURL),
+                     .form = FormOf(form.Fields()),
+                     .onSuccess = [this](const std::string& body) { Apply(cycle_->OnBetAnswer(body)); },
+                     .onError = [this](const std::string& error) { Apply(cycle_->OnBetFailed(error)); },
+                     .beforeTry = {}};
+    StartRoutine(RetryingRequest(std::move(call)));
+}
+
+void TakeGameController::StartTake() {
+    StartRoutine(AnimateTake());
+    auto& clock = GetEngine().Clock();
+    RequestCall call{
+        .kind = RequestKind::TakeGameClaim,
+        .url = Str(gameData::takeGameClaimURL),
+        .form = FormOf(ClaimForm{Str(gameData::gameCode)}.Fields()),
+        .onSuccess =
+            [this, &clock](const std::string& body) {
+                Apply(cycle_->OnClaimAnswer(body, clock.RealtimeSinceStartup() - requestStartTime_));
+            },
+        .onError = [this](const std::string& error) { Apply(cycle_->OnClaimFailed(error)); },
+        .beforeTry = [this, &clock] { requestStartTime_ = clock.RealtimeSinceStartup(); }};
+    StartRoutine(RetryingRequest(std::move(call)));
+}
+
+platform::Routine TakeGameController::AnimateTake() {
+    auto& clock = GetEngine().Clock();
+    while (true) {
+        co_await platform::NextFrame();
+        std::optional<TakeFigures> figures = cycle_->StepTakeAnimation(clock.DeltaTime());
+        if (!figures) co_return;
+        SetText(totalWinTxt, platform::NumberFormat::Format(figures->win, "0"));
+        SetText(balanceTxt, platform::NumberFormat::Format(figures->balance, "0.00"));
+    }
+}
+
+// ---- Game defaults (the American roulette's) ----
+
+std::vector<int> TakeGameController::PositionMaxima() const {
+    return {};
+}
+
+std::optional<std::vector<int>> TakeGameController::WinValuesFor(const std::vector<int>&) const {
+    return std::nullopt;
+}
+
+TakeGameController::Sound TakeGameController::SoundOf(TakeSound sound) const {
+    switch (sound) {
+        case TakeSound::Tick:
+            return &AudioManager::PlayTicSound;
+        case TakeSound::Win:
+            return &AudioManager::Zeduruzedar_PlayWinSound;
+        case TakeSound::Lose:
+            return &AudioManager::Zeduruzedar_PlayLoseSound;
+        case TakeSound::ButtonClick:
+            return &AudioManager::FunGreen_PlayButtonClick;
+        case TakeSound::Take:
+            return &AudioManager::FunGreen_PlayTake;
+        default:
+            return nullptr;
+    }
+}
+
+TakeGameController::Sound TakeGameController::ChipSound(BetSound sound) const {
+    switch (sound) {
+        case BetSound::ChipPlace:
+            return &AudioManager::FunGreen_PlayChipPlace;
+        case BetSound::ChipRemove:
+            return &AudioManager::FunGreen_PlayChipRemove;
+        case BetSound::ButtonClick:
+            return &AudioManager::FunGreen_PlayButtonClick;
+        default:
+            return nullptr;
+    }
+}

@@ -1,0 +1,112 @@
+// The controller every take game's scene carries: it feeds the round clock's seconds, the controls and the
+// exchanges' answers to the round cycle, and carries out the steps it returns on the screen, the clock,
+// the sound player and the network (bets and claims through the request routine, the result through the
+// fetcher, the clock through its re-synchronisation). A game derives from it and gives its settings, its
+// result animation and what its own pieces do at the cycle's hooks. The session record mirrors the round.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "AudioManager.h"
+#include "TakeGame/TakeBetPos.h"
+#include "TakeGame/TakeCoinButton.h"
+#include "TakeGame/TakeCoinSelectionManager.h"
+#include "TakeGame/TakeResultAnimation.h"
+#include "TakeGame/TakeRoundCycle.h"
+#include "TakeGame/funGreenCoinAnim.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+class TakeWinManager;
+class gameCounterUpdate;
+
+class TakeGameController : public platform::Component {
+public:
+    using Sound = void (AudioManager::*)();
+
+    // Scene settings.
+    platform::Ref<platform::Text> balanceTxt, totalBetTxt, totalWinTxt, msgTxt, timerTxt;
+    std::vector<platform::Ref<TakeBetPos>> BetPosButtons;
+    std::vector<platform::Ref<TakeCoinButton>> Coins;
+    platform::Ref<TakeResultAnimation> wheelSpinner;
+    platform::Ref<TakeCoinSelectionManager> coinSelectionManagerClass;
+    platform::Ref<TakeWinManager> WinManagerClass;
+    platform::Ref<gameCounterUpdate> gameCounterUpdateClass;
+    platform::Ref<funGreenCoinAnim> funGreenCoinAnimClass;
+    platform::Ref<platform::Button> BetButton, PrevButton, TakeButton, CancelBetButton,
+        CancelSpecificBetButton, DoubleButton, ZoomButton;
+    platform::Ref<platform::Object> BetButtonAnim, PrevBtnAnim, TakeButtonAnim, CancelBetButtonAnim,
+        CancelSpecificBetButtonAnim;
+    platform::Ref<platform::Object> clockBaseBlink;
+
+    // Round.
+    void OnTimerSecondChanged(int seconds);
+    void WheelRotationCompleted();
+    void closeThisGame();
+    void sessionExpired();
+    void exitButton_clicked();
+
+    // Betting.
+    void PlaceBet(int index, TakeBetPos& position);
+    void RemoveBet(int index, TakeBetPos& position);
+    void clearAllBetPos_Clicked();
+    void cancelSpecificBetButton_Clicked();
+    void PrevButtonClick();
+    void DoubleButtonClick();
+    void BetButtonClick();
+    void takeButtonClicked();
+    void DefaultCoinSelected(int chipVal);
+
+    // Answers handed over by the fetcher and the clock re-synchronisation.
+    void ResultArrived(const TakeWinResponse& result);
+    void FetchEnded(FetchStep step);
+    void ResyncAnswered(const std::string& body, double networkDelay);
+    void ResyncFailed(const std::string& error);
+
+    TakeRoundCycle& Cycle() { return *cycle_; }
+    bool HasCycle() const { return cycle_.has_value(); }
+    float remainingTime() const { return cycle_ ? cycle_->RemainingTime() : 0; }
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+    // What the game differs in.
+    virtual TakeGameSettings BettingSettings() const = 0;
+    virtual TakeRoundSettings RoundSettings() const = 0;
+    // Each position's maximum, in position order (empty: the game's default maximum).
+    virtual std::vector<int> PositionMaxima() const;
+    // The `win_values` of the bet form for these stakes; nothing for a game that sends none.
+    virtual std::optional<std::vector<int>> WinValuesFor(const std::vector<int>& stakes) const;
+    virtual Sound SoundOf(TakeSound sound) const;
+    virtual Sound ChipSound(BetSound sound) const;
+    virtual void OnHook(TakeHook) {}
+    virtual void ShowBonus(int) {}
+    virtual void ShowHistory() {}
+    virtual void UpdateScoreBoard();
+
+    void Apply(const TakeActions& actions);
+    void Play(Sound sound) const;
+
+private:
+    void Carry(const TakeAction& action);
+    void ApplyButtons();
+    void ShowStakes();
+    void MirrorSession() const;
+    void SendBet();
+    void StartTake();
+    void LeaveGame(const std::string& scene, bool click);
+    void AfterBetChange(const BetOutcome& outcome);
+    std::optional<size_t> IndexOf(const TakeBetPos& position) const;
+    platform::Routine AnimateTake();
+    TakeEntry EntryFromSession() const;
+
+    std::optional<TakeRoundCycle> cycle_;
+    platform::Subscription secondSubscription_;
+    double requestStartTime_ = 0;
+    float createdRemaining_ = 0;
+};
