@@ -8,6 +8,7 @@
 #include "KeepAwake.h"
 #include "SmartGameLoaderClass.h"
 #include "TakeGameLoaderClass.h"
+#include "bulletinBoard.h"
 #include "client/Scenes/ShellServices.h"
 #include "client/Scenes/ShellWidgets.h"
 #include "client/Scenes/Style.h"
@@ -108,8 +109,10 @@ void BuildBulletin(Object* canvas, lobby* screen) {
     Image* band = ui::CreateImage(canvas, "BulletinboardPanel", {1366, 44}, {0, 272}, nullptr,
                                   Color::FromBytes(26, 34, 54));
     screen->bulletinboardPanel = &band->GetObject();
-    screen->adminMessageBoard = ui::CreateText(&band->GetObject(), "BulletinText", "", style::kBodySize,
-                                               {1300, 40}, {}, style::kText);
+    auto* board = band->GetObject().AddComponent<bulletinBoard>();
+    board->bulletinText = ui::CreateText(&band->GetObject(), "BulletinText", "", style::kBodySize, {1300, 40},
+                                         {}, style::kText);
+    screen->adminMessageBoard = board;
 }
 
 // One picture per weekday, Monday first: a poster with the day's name.

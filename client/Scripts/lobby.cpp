@@ -9,6 +9,7 @@
 #include "RetryingRequest.h"
 #include "SmartGameLoaderClass.h"
 #include "TakeGameLoaderClass.h"
+#include "bulletinBoard.h"
 #include "gameData.h"
 #include "lobbyGameButton.h"
 #include "platform/core/Engine.h"

@@ -11,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
+class bulletinBoard;
 class TakeGameLoaderClass;
 class SmartGameLoaderClass;
 
@@ -26,8 +27,7 @@ public:
     platform::Ref<platform::Text> loaderMsgTxt;
     platform::Ref<platform::Text> responseMsgTxt;
     platform::Ref<platform::Object> bulletinboardPanel;
-    // The bulletin's text label (a plain label: the scrolling board is not part of this screen yet).
-    platform::Ref<platform::Text> adminMessageBoard;
+    platform::Ref<bulletinBoard> adminMessageBoard;
     platform::Ref<platform::Object> lobbyContent;
     platform::Ref<TakeGameLoaderClass> takegameloader;
     platform::Ref<SmartGameLoaderClass> smartgameloader;

@@ -5,6 +5,7 @@
 
 #include "ShellSceneFixture.h"
 #include "TimeManager.h"
+#include "bulletinBoard.h"
 #include "lobby.h"
 #include "lobbyGameButton.h"
 #include "platform/core/Scene.h"
@@ -81,7 +82,7 @@ TEST_F(LobbySceneTest, StartsWithTheResetAndShowsTheElevenGamesOnOffer) {
     EXPECT_FALSE(screen_->loadingWindow->ActiveSelf());
     EXPECT_TRUE(screen_->lobbyContent->ActiveSelf());
     EXPECT_EQ(screen_->playerBalanceTxt->GetText(), "2500.75");
-    EXPECT_EQ(screen_->adminMessageBoard->GetText(),
+    EXPECT_EQ(screen_->adminMessageBoard->bulletinText->GetText(),
               "Welcome to Orvanta games. This is strictly for amusement only!");
     EXPECT_EQ(Shown().size(), 11u);
     EXPECT_FALSE(Tile("Btn_diziraviro")->ActiveSelf()) << "its code is not on offer";

@@ -1,0 +1,106 @@
+// The shell against the local game server on one stepped clock: configuration, login with the demo
+// account, the lobby's details and buttons, a take-game entry that fills the session and starts the clock,
+// a wrong password, and an expired session that leads back to "Login".
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "E2EHarness.h"
+#include "LoginStorage.h"
+#include "TimeManager.h"
+#include "client/Scenes/LoadingScene.h"
+#include "client/Scenes/LobbyScene.h"
+#include "client/Scenes/LoginScene.h"
+#include "gameData.h"
+#include "lobby.h"
+#include "login.h"
+#include "platform/core/Scene.h"
+#include "platform/storage/MemorySecretStore.h"
+#include "platform/storage/StorageTestSupport.h"
+#include "platform/testing/UiTesting.h"
+
+namespace {
+
+class ShellFlowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(h.Started());
+        gameData::ResetToDefaults();
+        preferences.emplace(platform::Preferences::AtFile(dir.Path() / "preferences.json"));
+        LoginStorage::Use(&*preferences, &secrets);
+        scenes::ClientSettings settings;
+        settings.configUrl = h.Server().ConfigUrl();
+        h.Register("Loading", [settings](platform::Scene& s) { scenes::BuildLoadingScene(s, settings); });
+        h.Register("Login", scenes::BuildLoginScene);
+        h.Register("Lobby", scenes::BuildLobbyScene);
+        h.Register("AmericanFunRlt", [](platform::Scene&) {});
+        h.Load("Loading");
+        ASSERT_TRUE(h.RunUntil([&] { return h.ActiveScene() == "Login"; }, 15));
+        h.Frame();
+    }
+    void TearDown() override { LoginStorage::Use(nullptr, nullptr); }
+
+    void LogIn(const std::string& name, const std::string& password) {
+        auto* screen = h.FindComponent<login>("Canvas/Login");
+        ASSERT_NE(screen, nullptr);
+        screen->playerNameInput->SetText(name);
+        screen->passwordInput->SetText(password);
+        ASSERT_TRUE(platform::testing::ClickButton(h.GetEngine(), h.Find("Canvas/LoginPanel/LoginButton")));
+    }
+    lobby* LobbyReady() {
+        if (!h.RunUntil([&] { return h.ActiveScene() == "Lobby"; }, 10)) return nullptr;
+        h.Frame();  // the lobby starts: content hidden until the details arrive
+        auto* screen = h.FindComponent<lobby>("Canvas/Lobby");
+        if (!h.RunUntil([&] { return screen->lobbyContent->ActiveSelf(); }, 10)) return nullptr;
+        return screen;
+    }
+
+    e2e::E2EHarness h;
+    storage_test::TempDir dir;
+    std::optional<platform::Preferences> preferences;
+    platform::MemorySecretStore secrets;
+};
+
+TEST_F(ShellFlowTest, TheDemoAccountReachesTheLobbyAndEntersATakeGame) {
+    LogIn("demo", "demo123");
+    lobby* screen = LobbyReady();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(gameData::playerName, Text("demo"));
+    EXPECT_TRUE(gameData::gameKey && !gameData::gameKey->empty());
+    EXPECT_EQ(screen->playerNameTxt->GetText(), "demo");
+    EXPECT_EQ(screen->playerBalanceTxt->GetText(), "10000");
+    EXPECT_TRUE(gameData::playerId && !gameData::playerId->empty());
+    size_t shown = 0;
+    for (auto& button : screen->totalGameButtonsArray) shown += button->GetObject().ActiveSelf();
+    EXPECT_EQ(shown, 11u);
+    EXPECT_FALSE(h.Log().Contains(*gameData::gameKey)) << "the session key is never logged";
+
+    ASSERT_TRUE(
+        platform::testing::ClickButton(h.GetEngine(), h.Find("Canvas/LobbyContent/Btn_zeduruzedar2")));
+    ASSERT_TRUE(h.RunUntil([&] { return h.ActiveScene() == "AmericanFunRlt"; }, 10));
+    EXPECT_GT(gameData::totalGameTime, 15);
+    EXPECT_EQ(gameData::betArray.size(), 160u);
+    ASSERT_NE(TimeManager::Instance(), nullptr);
+    EXPECT_GT(TimeManager::Instance()->RemainingTime(), 0);
+    EXPECT_LE(TimeManager::Instance()->RemainingTime(), gameData::totalGameTime);
+}
+
+TEST_F(ShellFlowTest, AWrongPasswordStaysOnLoginWithTheServersMessage) {
+    LogIn("demo", "not-it");
+    auto* screen = h.FindComponent<login>("Canvas/Login");
+    ASSERT_TRUE(h.RunUntil([&] { return screen->loginBtn->Interactable(); }, 10));
+    EXPECT_EQ(screen->msgText->GetText(), "Invalid username or password");
+    EXPECT_EQ(h.ActiveScene(), "Login");
+    EXPECT_FALSE(h.Log().Contains("not-it"));
+}
+
+TEST_F(ShellFlowTest, AnExpiredSessionLeadsBackToLogin) {
+    LogIn("demo", "demo123");
+    ASSERT_NE(LobbyReady(), nullptr);
+    h.Server().Players().EndSessionsOf("demo");
+    ASSERT_TRUE(
+        platform::testing::ClickButton(h.GetEngine(), h.Find("Canvas/LobbyContent/Btn_rouletteSpin")));
+    ASSERT_TRUE(h.RunUntil([&] { return h.ActiveScene() == "Login"; }, 10));
+}
+
+}  // namespace
