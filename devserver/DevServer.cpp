@@ -12,6 +12,7 @@
 #include "devserver/HttpTransport.h"
 #include "devserver/IoThread.h"
 #include "devserver/ServerPaths.h"
+#include "devserver/TakeGameRoutes.h"
 #include "platform/core/Log.h"
 
 namespace devserver {
@@ -43,6 +44,7 @@ DevServer::DevServer(ServerSettings settings)
     RegisterConfigRoute(routes_, context_);
     AccountRoutes::Register(routes_, context_);
     GameEntryRoutes::Register(routes_, context_);
+    TakeGameRoutes::Register(routes_, context_);
 }
 
 DevServer::~DevServer() {

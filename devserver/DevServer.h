@@ -1,5 +1,5 @@
-// The local game server: the configuration document, the account and game entry routes, socket
-// endpoints, fault settings and the request log, on 127.0.0.1. Tests run it in-process on an
+// The local game server: the configuration document, the account, game entry and take-game routes,
+// socket endpoints, fault settings and the request log, on 127.0.0.1. Tests run it in-process on an
 // ephemeral port with their own clock; the `devserver` program runs it for tools/run.
 #pragma once
 

@@ -1,6 +1,7 @@
-// What the server needs to know of each game code to answer for it: how many bet positions its
-// stakes array has, how many outcomes it draws from, and which entry answers carry histories.
-// A code it does not know gets a ten-position game, so any code can be entered.
+// What the server needs to know of each spin and socket game code to answer for it: how many bet
+// positions its stakes array has, how many outcomes it draws from, and whether its entry answer
+// carries histories. The take games have their own catalog (TakeGameCatalog). A code it does not
+// know gets a ten-position game, so any code can be entered.
 #pragma once
 
 #include <string_view>
@@ -10,8 +11,6 @@ namespace devserver {
 struct GameInfo {
     int betPositions = 10;
     int outcomes = 10;
-    // The stakes are three boards (single 10, double 100, triple 1000) instead of one array.
-    bool threeBoards = false;
     // The spin games' entry answer carries the histories; the socket games' does not.
     bool smartEntryHistories = false;
 };

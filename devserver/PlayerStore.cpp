@@ -67,6 +67,23 @@ bool PlayerStore::SetRefusal(const std::string& name, LoginRefusal refusal) {
     return true;
 }
 
+std::optional<double> PlayerStore::ChargeForPlay(const std::string& name, double amount) {
+    std::lock_guard lock(mutex_);
+    auto it = players_.find(name);
+    if (it == players_.end() || it->second.balance < amount) return std::nullopt;
+    it->second.balance -= amount;
+    ++it->second.playCount;
+    return it->second.balance;
+}
+
+std::optional<double> PlayerStore::Credit(const std::string& name, double amount) {
+    std::lock_guard lock(mutex_);
+    auto it = players_.find(name);
+    if (it == players_.end()) return std::nullopt;
+    it->second.balance += amount;
+    return it->second.balance;
+}
+
 std::optional<std::string> PlayerStore::OpenSession(const std::string& name) {
     std::lock_guard lock(mutex_);
     if (!players_.contains(name)) return std::nullopt;

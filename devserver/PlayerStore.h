@@ -36,6 +36,11 @@ public:
     bool SetBalance(const std::string& name, double balance);
     std::optional<double> Balance(const std::string& name) const;
     bool SetRefusal(const std::string& name, LoginRefusal refusal);
+    // A bet: the amount off the balance and one more play counted, when the balance covers it. The
+    // new balance, or nullopt (nothing changed) for an unknown player or a balance short of it.
+    std::optional<double> ChargeForPlay(const std::string& name, double amount);
+    // A win paid: the new balance, or nullopt for an unknown player.
+    std::optional<double> Credit(const std::string& name, double amount);
 
     // A new session for the player: its key, or nullopt for an unknown player. A player holds one
     // session at a time; an older key stops working.

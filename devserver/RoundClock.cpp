@@ -11,6 +11,10 @@ int64_t FloorDiv(int64_t value, int64_t divisor) {
     return (value % divisor != 0 && value < 0) ? quotient - 1 : quotient;
 }
 
+int64_t LengthMillis(int roundSeconds) {
+    return int64_t{std::max(roundSeconds, 1)} * 1000;
+}
+
 }  // namespace
 
 RoundStamps RoundClock::At(int64_t nowMillis, int roundSeconds) {
@@ -21,6 +25,20 @@ RoundStamps RoundClock::At(int64_t nowMillis, int roundSeconds) {
     stamps.nextDrawSeconds = (stamps.round + 1) * length;
     stamps.secondsLeft = static_cast<int>(stamps.nextDrawSeconds - stamps.serverSeconds);
     return stamps;
+}
+
+bool RoundClock::BetsOpen(int64_t nowMillis, int roundSeconds) {
+    int64_t length = LengthMillis(roundSeconds);
+    int64_t drawMillis = (FloorDiv(nowMillis, length) + 1) * length;
+    return nowMillis < drawMillis - kBetsCloseMillis;
+}
+
+std::optional<int64_t> RoundClock::ResultRound(int64_t nowMillis, int roundSeconds) {
+    int64_t length = LengthMillis(roundSeconds);
+    int64_t round = FloorDiv(nowMillis, length);
+    if (!BetsOpen(nowMillis, roundSeconds)) return round;
+    if (nowMillis - round * length < kLateResultMillis) return round - 1;
+    return std::nullopt;
 }
 
 }  // namespace devserver

@@ -1,6 +1,7 @@
-// The state routes share: settings, the accounts, the seeded generator, the games' histories and
-// the server's own address. Owned by DevServer; routes capture a reference to it.
-// The generator and the histories belong to the I/O thread; the store locks for itself.
+// The state routes share: settings, the accounts, the seeded generator, the games' histories, the
+// take games and their bets, and the server's own address. Owned by DevServer; routes capture a
+// reference to it. The generator and the histories belong to the I/O thread; the stores lock for
+// themselves; the take-game catalog is read-only.
 #pragma once
 
 #include <atomic>
@@ -11,12 +12,14 @@
 #include "devserver/GameHistories.h"
 #include "devserver/PlayerStore.h"
 #include "devserver/ServerSettings.h"
+#include "devserver/TakeBetLedger.h"
+#include "devserver/TakeGameCatalog.h"
 
 namespace devserver {
 
 struct ServerContext {
     explicit ServerContext(ServerSettings serverSettings)
-        : settings(std::move(serverSettings)), random(settings.seed) {}
+        : settings(std::move(serverSettings)), random(settings.seed), takeGames(settings.takeGames) {}
 
     int64_t NowMillis() const { return settings.clock(); }
     std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port.load()); }
@@ -25,6 +28,8 @@ struct ServerContext {
     PlayerStore players;
     std::mt19937 random;
     GameHistories histories;
+    const TakeGameCatalog takeGames;
+    TakeBetLedger takeBets;
     std::atomic<uint16_t> port{0};
 };
 

@@ -1,10 +1,13 @@
 // Everything the server is made with: port, seed, round length, the demo account, what the
-// configuration document announces, and the clock. The program's flags set the first five.
+// configuration document announces, extra take games and the clock. The program's flags set the first five.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "devserver/TakeGameRules.h"
 
 namespace devserver {
 
@@ -37,6 +40,8 @@ struct ServerSettings {
     std::string version = "1.0";           // the client version the document announces
     int gameType = 1;
     ConfigFlags flags;
+    // Take games that replace or join the lobby's by game code, for tests that bring a table of their own.
+    std::vector<TakeGameRules> takeGames;
 
     ServerClock clock = SystemClock();
 };

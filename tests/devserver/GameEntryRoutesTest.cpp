@@ -30,7 +30,8 @@ TEST_F(GameEntryRoutesTest, TakeEntryCarriesTheRunningRoundAndOneStakePerPositio
         size_t stakes;
         int highestNumber;
     };
-    const Case cases[] = {{"G-19", 38, 37}, {"G-20", 37, 36}, {"G-10", 10, 9}, {"G-77", 10, 9}};
+    const Case cases[] = {
+        {"G-19", 160, 37}, {"G-20", 156, 36}, {"G-9", 12, 11}, {"G-10", 10, 9}, {"G-77", 10, 9}};
     for (const auto& c : cases) {
         auto body = Enter(paths::kTakeStart, c.code);
         EXPECT_EQ(body["success"], true) << c.code;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "devserver/RoundClock.h"
 
 using devserver::RoundClock;
@@ -23,5 +25,28 @@ TEST(RoundClock, RoundsLineUpOnMultiplesOfTheirLength) {
         EXPECT_EQ(stamps.serverSeconds, c.server) << c.nowMillis;
         EXPECT_EQ(stamps.nextDrawSeconds, c.nextDraw) << c.nowMillis;
         EXPECT_EQ(stamps.secondsLeft, c.left) << c.nowMillis;
+    }
+}
+
+TEST(RoundClock, BetsCloseFiveSecondsBeforeTheDrawAndTheDrawnResultIsAnsweredTenSecondsOn) {
+    constexpr int64_t kDraw = 1'700'000'040'000;  // a draw of 60 s rounds; round 28'333'333 ends here
+    constexpr int64_t kRound = 28'333'333;
+    struct Case {
+        int64_t nowMillis;
+        bool betsOpen;
+        std::optional<int64_t> resultRound;
+    };
+    const Case cases[] = {
+        {kDraw - 30'000, true, std::nullopt},  // betting: nothing fixed yet
+        {kDraw - 5'001, true, std::nullopt},
+        {kDraw - 5'000, false, kRound},  // the result is fixed as betting closes
+        {kDraw - 1, false, kRound},
+        {kDraw, true, kRound},  // the next round opens; the fetch still gets the one just drawn
+        {kDraw + 9'999, true, kRound},
+        {kDraw + 10'000, true, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RoundClock::BetsOpen(c.nowMillis, 60), c.betsOpen) << c.nowMillis - kDraw;
+        EXPECT_EQ(RoundClock::ResultRound(c.nowMillis, 60), c.resultRound) << c.nowMillis - kDraw;
     }
 }
