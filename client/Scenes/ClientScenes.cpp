@@ -2,12 +2,14 @@
 #include "client/Scenes/ClientScenes.h"
 
 #include "client/Scenes/LoadingScene.h"
+#include "client/Scenes/PlinkoScene.h"
 #include "platform/core/SceneManager.h"
 
 namespace scenes {
 
 void RegisterClientScenes(platform::SceneManager& scenes, const ClientSettings& settings) {
     scenes.Register("Loading", [settings](platform::Scene& s) { BuildLoadingScene(s, settings); });
+    scenes.Register("Plinko", BuildPlinkoScene);
 }
 
 }  // namespace scenes
