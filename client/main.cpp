@@ -1,5 +1,5 @@
 // The client program: parses the command line, opens the window (or draws headless) and runs the engine
-// from the splash, which hands over to the configuration screen.
+// from the splash, which hands over to the configuration screen (or the gallery, or the plinko board).
 #include <CLI/CLI.hpp>
 #include <memory>
 
@@ -23,6 +23,8 @@ int main(int argc, char** argv) {
     cli.add_option("--seed", seed, "Seed of the random generator (progress bar, tokens)");
     bool gallery = false;
     cli.add_flag("--gallery", gallery, "Show the UI toolkit gallery instead of the client");
+    bool plinko = false;
+    cli.add_flag("--plinko", plinko, "Open the plinko board instead of the configuration screen");
     CLI11_PARSE(cli, argc, argv);
 
     platform::Engine engine(platform::FrameClock::Mode::Real);
@@ -34,6 +36,6 @@ int main(int argc, char** argv) {
 
     platform::App app(engine, options);
     if (!app.Open()) return 1;
-    engine.Scenes().LoadSceneNow(gallery ? "Gallery" : "Intro");
+    engine.Scenes().LoadSceneNow(gallery ? "Gallery" : plinko ? "Plinko" : "Intro");
     return app.Run();
 }

@@ -3,6 +3,7 @@
 
 #include "client/Scenes/IntroScene.h"
 #include "client/Scenes/LoadingScene.h"
+#include "client/Scenes/PlinkoScene.h"
 #include "platform/core/SceneManager.h"
 
 namespace scenes {
@@ -10,6 +11,7 @@ namespace scenes {
 void RegisterClientScenes(platform::SceneManager& scenes, const ClientSettings& settings) {
     scenes.Register("Intro", [](platform::Scene& s) { BuildIntroScene(s); });
     scenes.Register("Loading", [settings](platform::Scene& s) { BuildLoadingScene(s, settings); });
+    scenes.Register("Plinko", BuildPlinkoScene);
 }
 
 }  // namespace scenes
