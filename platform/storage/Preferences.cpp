@@ -22,7 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path ConfigurationDirectory() {
-    // The base directory specification ignores a relative XDG_CONFIG_HOME.
+    // A relative XDG_CONFIG_HOME is ignored, as the desktop base-directory rules say.
     if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg && fs::path(xdg).is_absolute())
         return xdg;
     if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".config";
