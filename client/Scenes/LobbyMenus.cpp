@@ -34,7 +34,8 @@ Image* Panel(Object* parent, std::string name, Vec2 size, Vec2 position, Color b
                            SpriteShapes::RoundedRect(Px(size.x), Px(size.y), 18, style::kPanel, 3, border));
 }
 
-Button* MenuButton(Object* parent, std::string name, std::string label, Vec2 size, Vec2 position, Color color) {
+Button* MenuButton(Object* parent, std::string name, std::string label, Vec2 size, Vec2 position,
+                   Color color) {
     ui::ButtonDef def(std::move(label));
     def.sprite = SpriteShapes::RoundedRect(Px(size.x), Px(size.y), 14, color);
     def.fontSize = style::kBodySize;
@@ -51,12 +52,12 @@ Image* Shade(Object* parent, std::string name) {
 
 InputField* PasswordInput(Object* parent, std::string name, std::string hint, Vec2 position) {
     const Vec2 size{440, 52};
-    Image* frame = ui::CreateImage(parent, std::move(name), size, position,
-                                   SpriteShapes::RoundedRect(Px(size.x), Px(size.y), 10, kInputFill, 2,
-                                                             style::kPanelBorder));
+    Image* frame = ui::CreateImage(
+        parent, std::move(name), size, position,
+        SpriteShapes::RoundedRect(Px(size.x), Px(size.y), 10, kInputFill, 2, style::kPanelBorder));
     const Vec2 inner{size.x - 28, size.y};
-    Text* placeholder = ui::CreateText(&frame->GetObject(), "Placeholder", std::move(hint), style::kBodySize, inner,
-                                       {}, kHint, TextAnchor::MiddleLeft);
+    Text* placeholder = ui::CreateText(&frame->GetObject(), "Placeholder", std::move(hint), style::kBodySize,
+                                       inner, {}, kHint, TextAnchor::MiddleLeft);
     Text* text = ui::CreateText(&frame->GetObject(), "Text", "", style::kBodySize, inner, {}, kInputText,
                                 TextAnchor::MiddleLeft);
     text->SetWrap(false);
@@ -83,13 +84,15 @@ Toggle* MenuToggle(Object* parent, std::string name, std::string label, Vec2 pos
 
 Object* Spinner(Object* parent, std::string name, float diameter, Vec2 position) {
     Object* spinner = ui::CreateElement(parent, std::move(name), {diameter, diameter}, position);
-    ui::CreateImage(spinner, "Track", {diameter, diameter}, {}, SpriteShapes::Ring(Px(diameter), 6, style::kPanelBorder));
-    Image* arc =
-        ui::CreateImage(spinner, "Arc", {diameter, diameter}, {}, SpriteShapes::Ring(Px(diameter), 6, style::kAccent));
+    ui::CreateImage(spinner, "Track", {diameter, diameter}, {},
+                    SpriteShapes::Ring(Px(diameter), 6, style::kPanelBorder));
+    Image* arc = ui::CreateImage(spinner, "Arc", {diameter, diameter}, {},
+                                 SpriteShapes::Ring(Px(diameter), 6, style::kAccent));
     arc->SetFillMethod(FillMethod::Radial360);
     arc->SetFillAmount(0.25f);
     auto* rect = &RectOf(*spinner);
-    Tweens::To([rect] { return rect->Rotation(); }, [rect](float r) { rect->SetRotation(r); }, -360, 1.2, *rect)
+    Tweens::To([rect] { return rect->Rotation(); }, [rect](float r) { rect->SetRotation(r); }, -360, 1.2,
+               *rect)
         .SetEase(Ease::Linear)
         .SetLoops(-1, LoopType::Restart);
     return spinner;
@@ -97,9 +100,8 @@ Object* Spinner(Object* parent, std::string name, float diameter, Vec2 position)
 
 // Three bars: the usual sign of a menu.
 Button* BuildMenuButton(Object* canvas) {
-    Button* button =
-        MenuButton(canvas, "MenuButton", "", {64, 56}, {style::kReference.x / 2 - 52, style::kReference.y / 2 - 46},
-                   style::kButton);
+    Button* button = MenuButton(canvas, "MenuButton", "", {64, 56},
+                                {style::kReference.x / 2 - 52, style::kReference.y / 2 - 46}, style::kButton);
     for (int i = 0; i < 3; ++i)
         ui::CreateImage(&button->GetObject(), "Bar", {34, 5}, {0, 11.0f - 11.0f * static_cast<float>(i)},
                         SpriteShapes::RoundedRect(34, 5, 2, style::kButtonText));
@@ -117,8 +119,8 @@ struct SideMenu {
 // A full-height strip on the right edge over a blocker; touching the blocker beside it closes it.
 SideMenu BuildSideMenu(Object* canvas, lobbySubmenu* menu) {
     Image* blocker = Shade(canvas, "SubMenuBlocker");
-    blocker->GetObject().AddComponent<Button>()->AddClickListener(*menu,
-                                                                  [menu](Button&) { menu->hideLobbySubMenu(); });
+    blocker->GetObject().AddComponent<Button>()->AddClickListener(
+        *menu, [menu](Button&) { menu->hideLobbySubMenu(); });
     blocker->GetObject().SetActive(false);
 
     // Built hidden, so the toggles wake with their references set and show the current state.
@@ -129,16 +131,19 @@ SideMenu BuildSideMenu(Object* canvas, lobbySubmenu* menu) {
     rect.SetPivot({1, 0.5f});
     rect.SetSizeDelta({kMenuWidth, 0});
     rect.SetAnchoredPosition({0, 0});
-    ui::Stretch(ui::CreateImage(strip, "Background", {kMenuWidth, style::kReference.y}, {}, nullptr, style::kPanel)
-                    ->Rect());
-    ui::CreateImage(strip, "Edge", {3, style::kReference.y}, {-kMenuWidth / 2, 0}, nullptr, style::kPanelBorder);
+    ui::Stretch(
+        ui::CreateImage(strip, "Background", {kMenuWidth, style::kReference.y}, {}, nullptr, style::kPanel)
+            ->Rect());
+    ui::CreateImage(strip, "Edge", {3, style::kReference.y}, {-kMenuWidth / 2, 0}, nullptr,
+                    style::kPanelBorder);
     ui::CreateText(strip, "Title", "Menu", style::kHeadingSize, {160, 50}, {-30, 330}, style::kAccent)
         ->SetBold(true);
     Button* close = MenuButton(strip, "CloseButton", "X", {48, 48}, {90, 330}, style::kPanelBorder);
     close->AddClickListener(*menu, [menu](Button&) { menu->hideLobbySubMenu(); });
 
     SideMenu parts{&blocker->GetObject(), strip, nullptr, nullptr, nullptr};
-    parts.password = MenuButton(strip, "PasswordButton", "Change Password", {220, 60}, {0, 230}, style::kButton);
+    parts.password =
+        MenuButton(strip, "PasswordButton", "Change Password", {220, 60}, {0, 230}, style::kButton);
     Toggle* sound = MenuToggle(strip, "SoundToggle", "Sound", {0, 140});
     Toggle* vibration = MenuToggle(strip, "VibrationToggle", "Vibration", {0, 80});
     parts.logout = MenuButton(strip, "LogoutButton", "Logout", {220, 60}, {0, -200}, style::kButton);
@@ -167,7 +172,8 @@ Object* BuildPasswordWindow(Object* canvas, passwordChanger* changer) {
     Image* shade = Shade(canvas, "PasswordWindow");
     Object* window = &shade->GetObject();
     Panel(window, "Panel", {560, 500}, {}, style::kAccent);
-    ui::CreateText(window, "Title", "Change Password", style::kHeadingSize, {480, 50}, {0, 205}, style::kAccent)
+    ui::CreateText(window, "Title", "Change Password", style::kHeadingSize, {480, 50}, {0, 205},
+                   style::kAccent)
         ->SetBold(true);
     changer->oldPasswordTxt = PasswordInput(window, "OldPassword", "Current password", {0, 130});
     changer->newPasswordTxt = PasswordInput(window, "NewPassword", "New password", {0, 60});
@@ -175,7 +181,8 @@ Object* BuildPasswordWindow(Object* canvas, passwordChanger* changer) {
     Text* message =
         ui::CreateText(window, "PasswordMsgTxt", "", style::kBodySize, {480, 40}, {0, -70}, style::kAccent);
     changer->passwordMsgTxt = message;
-    changer->changeBtn = MenuButton(window, "ChangeButton", "Change", {200, 60}, {-110, -150}, style::kSuccess);
+    changer->changeBtn =
+        MenuButton(window, "ChangeButton", "Change", {200, 60}, {-110, -150}, style::kSuccess);
     Button* close = MenuButton(window, "CloseButton", "Close", {200, 60}, {110, -150}, style::kPanelBorder);
     changer->loadingAnim = Spinner(window, "LoadingAnim", 44, {0, -215});
     changer->passwordWindow = window;
@@ -217,8 +224,10 @@ LobbyMenuParts BuildLobbyMenus(Object* canvas, Object* holder) {
         exit->logoutMsgPanel = leaving;
         exit->msgTxt = leavingMessage;
     }
-    side.logout->AddClickListener(*parts.logoutAction, [exit = parts.logoutAction](Button&) { exit->PlayerLogout(); });
-    side.quit->AddClickListener(*parts.quitAction, [exit = parts.quitAction](Button&) { exit->PlayerLogout(); });
+    side.logout->AddClickListener(*parts.logoutAction,
+                                  [exit = parts.logoutAction](Button&) { exit->PlayerLogout(); });
+    side.quit->AddClickListener(*parts.quitAction,
+                                [exit = parts.quitAction](Button&) { exit->PlayerLogout(); });
     return parts;
 }
 

@@ -10,6 +10,6 @@
 
 struct RememberedPassword {
     // True when the stored password was replaced.
-    static bool Update(platform::Preferences& preferences, platform::SecretStore& secrets, std::string_view player,
-                       std::string_view newPassword);
+    static bool Update(platform::Preferences& preferences, platform::SecretStore& secrets,
+                       std::string_view player, std::string_view newPassword);
 };

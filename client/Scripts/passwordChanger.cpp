@@ -20,7 +20,9 @@ std::string TextOf(const platform::Ref<platform::InputField>& field) {
 
 void passwordChanger::Start() {
     for (auto* field : {oldPasswordTxt.Get(), newPasswordTxt.Get(), confirmPasswordTxt.Get()})
-        if (field) edits_.push_back(field->OnValueChanged().Subscribe([this](const std::string&) { clearMessageText(); }));
+        if (field)
+            edits_.push_back(
+                field->OnValueChanged().Subscribe([this](const std::string&) { clearMessageText(); }));
 }
 
 void passwordChanger::showPasswordWindow() {

@@ -196,7 +196,8 @@ TEST_F(LobbyWidgetsTest, FireworksKeepOneObjectPerParticle) {
     EXPECT_LE(most, 120u);
     EXPECT_GT(most, 100u);  // it ran up against the cap
     size_t live = 0;
-    for (Object* child : panel->Children()) live += child->Name() == "FireworkParticle" && !child->IsDestroying();
+    for (Object* child : panel->Children())
+        live += child->Name() == "FireworkParticle" && !child->IsDestroying();
     EXPECT_EQ(live, fireworks->Field().Particles().size());
 }
 

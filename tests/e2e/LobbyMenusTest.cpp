@@ -65,7 +65,8 @@ TEST_F(LobbyMenusTest, AnEmptyFieldSendsNothing) {
     struct Case {
         const char *current, *next, *confirmation;
     };
-    for (Case c : {Case{"", "fresh1", "fresh1"}, Case{"demo123", "", "fresh1"}, Case{"demo123", "fresh1", ""}}) {
+    for (Case c :
+         {Case{"", "fresh1", "fresh1"}, Case{"demo123", "", "fresh1"}, Case{"demo123", "fresh1", ""}}) {
         Fill(c.current, c.next, c.confirmation);
         ASSERT_TRUE(Click("PasswordWindow/ChangeButton"));
         h.RunFor(0.1);

@@ -48,7 +48,7 @@ TEST_F(IntroManagerTest, ATapDuringTheFirstFadeKeepsTheFadeButSkipsLogoAndHold) 
     EXPECT_GT(FadeAlpha(), 0.1f);  // the fade-in goes on to its end
     EXPECT_TRUE(intro->skip);
     h.RunFor(0.2);
-    EXPECT_EQ(LogoAlpha(), 0);  // no logo animation
+    EXPECT_EQ(LogoAlpha(), 0);      // no logo animation
     EXPECT_GT(FadeAlpha(), 0.05f);  // already fading out: no hold
     EXPECT_NEAR(RunToNextScene() + 1.05, 2, 0.05);
     EXPECT_EQ(silent->Played().size(), 3u);  // the clips still play
