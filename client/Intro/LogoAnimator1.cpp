@@ -34,5 +34,6 @@ void LogoAnimator1::Update() {
     }
     auto t = static_cast<float>(GetEngine().Clock().Time());
     if (enablePulse) logo->SetLocalScale(baseScale * (1 + pulseAmount * std::sin(t * pulseSpeed)));
-    if (enableFloat) logo->SetAnchoredPosition({startPos.x, startPos.y + floatDistance * std::sin(t * floatSpeed)});
+    if (enableFloat)
+        logo->SetAnchoredPosition({startPos.x, startPos.y + floatDistance * std::sin(t * floatSpeed)});
 }

@@ -23,7 +23,8 @@ namespace {
 Object* BuildLogo(Object* parent) {
     Object* logo = ui::CreateElement(parent, "Logo", {640, 360});
     logo->AddComponent<CanvasGroup>();
-    ui::CreateImage(logo, "Halo", {220, 220}, {0, 60}, SpriteShapes::Circle(220, style::kAccent.WithAlpha(0.18f)));
+    ui::CreateImage(logo, "Halo", {220, 220}, {0, 60},
+                    SpriteShapes::Circle(220, style::kAccent.WithAlpha(0.18f)));
     ui::CreateImage(logo, "Ring", {180, 180}, {0, 60}, SpriteShapes::Ring(180, 10, style::kAccent));
     ui::CreateImage(logo, "Gem", {96, 96}, {0, 60}, SpriteShapes::Circle(96, style::kAccent));
     ui::CreateText(logo, "Name", "BRISMERE", 72, {640, 90}, {0, -90}, style::kText)->SetBold(true);
@@ -39,7 +40,8 @@ void BuildIntroScene(Scene& scene) {
     Object* canvas = ui::CreateCanvas(scene);
     canvas->AddComponent<DynamicCanvasScaler>();
     canvas->AddComponent<KeepAwake>();
-    ui::Stretch(ui::CreateImage(canvas, "Background", style::kReference, {}, nullptr, style::kBackground)->Rect());
+    ui::Stretch(
+        ui::CreateImage(canvas, "Background", style::kReference, {}, nullptr, style::kBackground)->Rect());
 
     Object* view = ui::CreateElement(canvas, "CameraView", style::kReference);
     auto* camera = view->AddComponent<IntroCamera>();

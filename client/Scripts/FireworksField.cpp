@@ -28,8 +28,9 @@ void FireworksField::Step(float dt, const Rect& panel) {
 
 void FireworksField::Launch(const Rect& panel) {
     FireworkRocket rocket;
-    rocket.position = {random_.Range(panel.x + 0.05f * panel.width, panel.x + panel.width - 0.05f * panel.width),
-                       panel.y + 10};
+    rocket.position = {
+        random_.Range(panel.x + 0.05f * panel.width, panel.x + panel.width - 0.05f * panel.width),
+        panel.y + 10};
     rocket.targetY = random_.Range(panel.y + 0.45f * panel.height, panel.y + 0.85f * panel.height);
     rocket.velocity = {0, settings.rocketSpeed};
     rocket.color = kColors[static_cast<size_t>(random_.Range(0, static_cast<int>(kColors.size())))];
@@ -58,7 +59,8 @@ void FireworksField::MoveRockets(float dt) {
 }
 
 void FireworksField::Explode(Vec2 position, Color color) {
-    int n = std::min(settings.particlesPerExplosion, settings.maxParticles - static_cast<int>(particles_.size()));
+    int n =
+        std::min(settings.particlesPerExplosion, settings.maxParticles - static_cast<int>(particles_.size()));
     if (n <= 0) return;
     for (int i = 0; i < n; ++i) {
         float degrees = 360.0f / static_cast<float>(n) * static_cast<float>(i) + random_.Range(-5.0f, 5.0f);

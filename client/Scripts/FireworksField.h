@@ -46,12 +46,12 @@ struct FireworkParticle {
 class FireworksField {
 public:
     static constexpr std::array<platform::Color, 7> kColors{{{1, 0.15f, 0.15f, 1},
-                                                              {1, 0.55f, 0.05f, 1},
-                                                              {1, 0.9f, 0.1f, 1},
-                                                              {0.1f, 1, 0.3f, 1},
-                                                              {0.1f, 0.7f, 1, 1},
-                                                              {0.7f, 0.2f, 1, 1},
-                                                              {1, 1, 1, 1}}};
+                                                             {1, 0.55f, 0.05f, 1},
+                                                             {1, 0.9f, 0.1f, 1},
+                                                             {0.1f, 1, 0.3f, 1},
+                                                             {0.1f, 0.7f, 1, 1},
+                                                             {0.7f, 0.2f, 1, 1},
+                                                             {1, 1, 1, 1}}};
 
     // Told about every particle as it is made (appended last) and as it goes (by its index before removal).
     class Listener {

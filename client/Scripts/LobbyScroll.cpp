@@ -6,7 +6,8 @@
 #include "platform/tween/Tweens.h"
 
 void LobbyScroll::Start() {
-    if (scrollRect) scrolled_ = scrollRect->OnValueChanged().Subscribe([this](platform::Vec2) { UpdateArrows(); });
+    if (scrollRect)
+        scrolled_ = scrollRect->OnValueChanged().Subscribe([this](platform::Vec2) { UpdateArrows(); });
     UpdateArrows();
 }
 

@@ -36,9 +36,8 @@ void LobbyScrollNew::RefreshArrows() {
     if (!scrollRect) return;
     lastContentWidth = ContentWidth();
     lastViewportWidth = ViewportWidth();
-    ArrowStates arrows = LobbyRowRules::ScrollNewArrows(scrollRect->HorizontalNormalizedPosition(),
-                                                        lastContentWidth, lastViewportWidth,
-                                                        scrollableThreshold);
+    ArrowStates arrows = LobbyRowRules::ScrollNewArrows(
+        scrollRect->HorizontalNormalizedPosition(), lastContentWidth, lastViewportWidth, scrollableThreshold);
     if (!arrowsShown_ || arrows.left != canScrollLeft) {
         if (leftArrow) leftArrow->SetActive(arrows.left);
     }

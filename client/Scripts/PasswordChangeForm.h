@@ -14,9 +14,12 @@ struct PasswordChangeForm {
     std::string confirmation;
 
     // Any field empty: the form is not sent at all.
-    bool Complete() const { return !newPassword.empty() && !currentPassword.empty() && !confirmation.empty(); }
+    bool Complete() const {
+        return !newPassword.empty() && !currentPassword.empty() && !confirmation.empty();
+    }
 
     std::vector<platform::FormField> Fields() const {
-        return {{"new_password", newPassword}, {"cur_password", currentPassword}, {"con_password", confirmation}};
+        return {
+            {"new_password", newPassword}, {"cur_password", currentPassword}, {"con_password", confirmation}};
     }
 };

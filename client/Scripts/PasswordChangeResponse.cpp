@@ -3,7 +3,8 @@
 
 #include "platform/data/JsonReader.h"
 
-std::optional<PasswordChangeResponse> PasswordChangeResponse::Parse(std::string_view body, std::string* error) {
+std::optional<PasswordChangeResponse> PasswordChangeResponse::Parse(std::string_view body,
+                                                                    std::string* error) {
     platform::JsonReader reader = platform::JsonReader::Parse(body);
     PasswordChangeResponse response;
     if (reader.Ok() && !reader.Value().is_object()) {

@@ -31,7 +31,8 @@ void SnowFall::Start() {
 void SnowFall::Place(Flake& flake, bool randomHeight) {
     Vec2 size = container->Size();
     float x = random_.Range(-size.x / 2, size.x / 2);
-    float y = randomHeight ? random_.Range(-size.y / 2, size.y / 2) : size.y / 2 + random_.Range(20.0f, 150.0f);
+    float y =
+        randomHeight ? random_.Range(-size.y / 2, size.y / 2) : size.y / 2 + random_.Range(20.0f, 150.0f);
     flake.rect->SetAnchoredPosition({x, y});
 }
 

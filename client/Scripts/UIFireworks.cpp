@@ -19,7 +19,8 @@ SpritePtr UIFireworks::MakeCircleSprite() {
         for (int x = 0; x < kSize; ++x) {
             float d = std::hypot(static_cast<float>(x) - kCentre, static_cast<float>(y) - kCentre);
             float alpha = EaseInOutCurve(std::clamp(kCentre - d, 0.0f, 1.0f));
-            rgba[static_cast<size_t>((y * kSize + x) * 4 + 3)] = static_cast<uint8_t>(std::lround(alpha * 255));
+            rgba[static_cast<size_t>((y * kSize + x) * 4 + 3)] =
+                static_cast<uint8_t>(std::lround(alpha * 255));
         }
     }
     return Sprite::FromPixels(kSize, kSize, std::move(rgba), "FireworkDot");
@@ -34,8 +35,8 @@ void UIFireworks::Awake() {
 }
 
 FireworksSettings UIFireworks::Settings() const {
-    return {fireworksPerSecond, particlesPerExplosion, rocketSpeed, explosionSpeed,
-            particleLife,       gravity,               particleSize, maxParticles};
+    return {fireworksPerSecond, particlesPerExplosion, rocketSpeed, explosionSpeed, particleLife, gravity,
+            particleSize,       maxParticles};
 }
 
 void UIFireworks::Update() {

@@ -3,6 +3,7 @@
 
 #include "PasswordChangeForm.h"
 #include "PasswordChangeResponse.h"
+#include "RememberedPassword.h"
 #include "RetryingRequest.h"
 #include "gameData.h"
 #include "platform/core/Log.h"
@@ -16,6 +17,13 @@ std::string TextOf(const platform::Ref<platform::InputField>& field) {
     return field ? field->GetText() : std::string();
 }
 }  // namespace
+
+void passwordChanger::Start() {
+    for (auto* field : {oldPasswordTxt.Get(), newPasswordTxt.Get(), confirmPasswordTxt.Get()})
+        if (field)
+            edits_.push_back(
+                field->OnValueChanged().Subscribe([this](const std::string&) { clearMessageText(); }));
+}
 
 void passwordChanger::showPasswordWindow() {
     Show(subMenuBlocker, false);
@@ -81,7 +89,8 @@ void passwordChanger::OnAnswer(const std::string& body, const std::string& newPa
     }
     ClearInputs();
     SetMessage("Password Changed Successfully");
-    if (passwordChanged) passwordChanged(newPassword);
+    if (preferences && secrets)
+        RememberedPassword::Update(*preferences, *secrets, Str(gameData::playerName), newPassword);
 }
 
 void passwordChanger::SetControlsInteractable(bool interactable) {

@@ -1,0 +1,76 @@
+// The view, the row inside it and the arrows beside it.
+#include "client/Scenes/LobbyGameRow.h"
+
+#include "LobbyArrowAnimation.h"
+#include "RowWidthFitter.h"
+#include "client/Art/LobbyArt.h"
+#include "client/Scenes/Style.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/RectMask.h"
+#include "platform/ui/UiFactory.h"
+
+namespace scenes {
+
+using namespace platform;
+
+namespace {
+
+Object* BuildArrow(Object* canvas, const char* name, bool right, Vec2 position, LobbyScroll* paging) {
+    ui::ButtonDef def;
+    def.sprite = art::Chevron(64, right, style::kAccent);
+    Button* button = ui::CreateButton(canvas, name, {64, 64}, position, def);
+    button->AddClickListener(*paging, [paging, right](Button&) {
+        if (right)
+            paging->ScrollRight();
+        else
+            paging->ScrollLeft();
+    });
+    button->GetObject().AddComponent<LobbyArrowAnimation>()->isRightArrow = right;
+    button->GetObject().SetActive(false);
+    return &button->GetObject();
+}
+
+}  // namespace
+
+GameRowParts BuildGameRow(Object* canvas, const GameRowDef& def) {
+    GameRowParts parts;
+    parts.view = ui::CreateElement(canvas, "LobbyContent", def.viewSize, def.position);
+    parts.view->AddComponent<RectMask>();
+    parts.scroll = parts.view->AddComponent<ScrollRect>();
+    parts.scroll->SetVertical(false);
+
+    parts.content = ui::CreateElement(parts.view, "Row", def.viewSize);
+    auto& row = RectOf(*parts.content);
+    row.SetAnchors({0, 0}, {0, 1});
+    row.SetPivot({0, 0.5f});
+    row.SetSizeDelta({def.viewSize.x, 0});
+    row.SetAnchoredPosition({0, 0});
+    auto* layout = parts.content->AddComponent<HorizontalLayoutGroup>();
+    layout->SetSpacing(def.spacing);
+    layout->SetChildAlignment(TextAnchor::MiddleLeft);
+    layout->SetPadding({20, 20, 0, 0});
+    auto* fitter = parts.content->AddComponent<RowWidthFitter>();
+    fitter->layout = layout;
+    fitter->viewport = &RectOf(*parts.view);
+    parts.scroll->SetContent(&row);
+
+    // On the view, so it starts (and counts the shown buttons) when the lobby first shows its content.
+    parts.paging = parts.view->AddComponent<LobbyScroll>();
+    parts.paging->scrollRect = parts.scroll;
+    parts.paging->SetEnabled(false);
+    float arrowX = def.viewSize.x / 2 + 52;
+    parts.leftArrow =
+        BuildArrow(canvas, "LeftArrow", false, {def.position.x - arrowX, def.position.y}, parts.paging);
+    parts.rightArrow =
+        BuildArrow(canvas, "RightArrow", true, {def.position.x + arrowX, def.position.y}, parts.paging);
+    parts.paging->leftArrow = parts.leftArrow;
+    parts.paging->rightArrow = parts.rightArrow;
+
+    parts.layout = parts.view->AddComponent<LobbyLayout>();
+    parts.layout->scrollLobbyManager = parts.paging;
+    parts.layout->layoutGroup = layout;
+    parts.layout->content = &row;
+    return parts;
+}
+
+}  // namespace scenes
