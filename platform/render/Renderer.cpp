@@ -31,6 +31,7 @@ struct Renderer::Impl {
     void DrawImage(const platform::DrawItem& item, const Image& image);
     void DrawText(const platform::DrawItem& item, const Text& text);
     void DrawQuad(SDL_Texture* texture, const platform::DrawItem& item, const Rect& local, Color color);
+    void DrawSkewedQuad(SDL_Texture* texture, const platform::DrawItem& item, const Rect& local, Color color);
     void DrawFill(SDL_Texture* texture, const platform::DrawItem& item, const Image& image, Color color);
     void SetClip(const platform::DrawItem& item);
 
@@ -223,6 +224,11 @@ void Renderer::Impl::DrawImage(const platform::DrawItem& item, const Image& imag
 void Renderer::Impl::DrawQuad(SDL_Texture* texture, const platform::DrawItem& item, const Rect& local,
                               Color color) {
     const Affine2& m = item.toWorld;
+    // A turned element under a squashed parent is a parallelogram, which a rotated copy cannot draw.
+    if (std::fabs(m.a * m.c + m.b * m.d) > 1e-4f * m.ScaleX() * m.ScaleY()) {
+        DrawSkewedQuad(texture, item, local, color);
+        return;
+    }
     float scale = item.canvas->ScaleFactor();
     Vec2 centre = item.canvas->WorldToScreen(m.Apply(local.Center()));
     float w = local.width * m.ScaleX() * scale;
@@ -252,6 +258,22 @@ void Renderer::Impl::DrawQuad(SDL_Texture* texture, const platform::DrawItem& it
         SDL_RenderCopyF(sdl, texture, nullptr, &dst);
     else
         SDL_RenderCopyExF(sdl, texture, nullptr, &dst, angle, nullptr, flip);
+}
+
+void Renderer::Impl::DrawSkewedQuad(SDL_Texture* texture, const platform::DrawItem& item, const Rect& local,
+                                    Color color) {
+    SDL_Color c = ToSdl(color);
+    const Vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};  // from the bottom-left, counter-clockwise
+    SDL_Vertex vertices[4];
+    for (int i = 0; i < 4; ++i) {
+        Vec2 point{local.x + uvs[i].x * local.width, local.y + uvs[i].y * local.height};
+        Vec2 screen = item.canvas->WorldToScreen(item.toWorld.Apply(point));
+        vertices[i] = {{screen.x, screen.y}, c, {uvs[i].x, 1 - uvs[i].y}};
+    }
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_RenderGeometry(sdl, texture, vertices, 4, indices, 6);
 }
 
 void Renderer::Impl::DrawFill(SDL_Texture* texture, const platform::DrawItem& item, const Image& image,

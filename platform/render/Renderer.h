@@ -1,4 +1,4 @@
-// Draws every canvas of the engine with SDL2 at the end of each frame: images (tinted, rotated, scaled,
+// Draws every canvas of the engine with SDL2 at the end of each frame: images (tinted, rotated, scaled, skewed,
 // filled horizontally, vertically or radially), texts through SDL2_ttf, clipped by masks, in draw-list
 // order. Opens a resizable window, or draws headless into a surface with SDL's dummy video driver (also
 // when no display can be opened, with a line saying so). Writes PNG screenshots of the current frame.
