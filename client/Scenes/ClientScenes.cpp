@@ -3,6 +3,8 @@
 
 #include "client/Scenes/IntroScene.h"
 #include "client/Scenes/LoadingScene.h"
+#include "client/Scenes/LobbyScene.h"
+#include "client/Scenes/LoginScene.h"
 #include "client/Scenes/PlinkoScene.h"
 #include "platform/core/SceneManager.h"
 
@@ -11,6 +13,8 @@ namespace scenes {
 void RegisterClientScenes(platform::SceneManager& scenes, const ClientSettings& settings) {
     scenes.Register("Intro", [](platform::Scene& s) { BuildIntroScene(s); });
     scenes.Register("Loading", [settings](platform::Scene& s) { BuildLoadingScene(s, settings); });
+    scenes.Register("Login", BuildLoginScene);
+    scenes.Register("Lobby", BuildLobbyScene);
     scenes.Register("Plinko", BuildPlinkoScene);
 }
 
