@@ -170,7 +170,10 @@ TEST_F(LobbyMenusTest, LogoutWithTheServerUnreachableGivesUpAfterFiveTriesAndLea
     double start = h.GetEngine().Clock().Time();
     ASSERT_TRUE(h.RunUntil([&] { return h.ActiveScene() == "Login"; }, 40));
     EXPECT_NEAR(h.GetEngine().Clock().Time() - start, 4, 0.2);  // four 1 s waits between five tries
-    EXPECT_EQ(Requests(paths::kLogout), 5u);
+    // The transport sends a try again by itself once when the kept-alive connection of the player details
+    // dies under it, so the server may see one request more than the client made tries.
+    EXPECT_GE(Requests(paths::kLogout), 5u);
+    EXPECT_LE(Requests(paths::kLogout), 6u);
     EXPECT_EQ(h.Log().Count("Logout Error: "), 1u);
     EXPECT_EQ(h.Log().Count("Logout failed, exiting anyway."), 1u);
     EXPECT_FALSE(h.Log().Contains("Logout completed."));
