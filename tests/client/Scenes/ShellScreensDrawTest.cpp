@@ -50,6 +50,13 @@ TEST_F(ShellScreensDrawTest, Login) {
     h_.Find("Canvas/DownloadWindow")->SetActive(true);
     h_.Step();
     EXPECT_TRUE(renderer_->SaveScreenshot("screenshots/login-download.png"));
+
+    gameData::xmasLoginSnow = gameData::xmasLoginGirlCap = 1;
+    h_.Load("Login");
+    h_.RunFor(2);
+    EXPECT_TRUE(platform::testing::ReachableAt(h_.GetEngine(), *h_.Find("Canvas/LoginPanel/LoginButton")))
+        << "the decorations take no touch";
+    EXPECT_TRUE(renderer_->SaveScreenshot("screenshots/login-seasonal.png"));
 }
 
 TEST_F(ShellScreensDrawTest, Lobby) {
