@@ -8,9 +8,9 @@
 
 #include "DynamicCanvasScaler.h"
 #include "KeepAwake.h"
+#include "LoginStorage.h"
 #include "SmartGameLoaderClass.h"
 #include "TakeGameLoaderClass.h"
-#include "LoginStorage.h"
 #include "bulletinBoard.h"
 #include "client/Art/LobbyArt.h"
 #include "client/Scenes/Decorations.h"
@@ -82,14 +82,14 @@ Button* BuildTile(Object* row, const GameTile& tile) {
     ui::ButtonDef def;
     def.sprite = SpriteShapes::RoundedRect(196, 226, 18, colour, 3, style::kAccent.WithAlpha(0.8f));
     Button* button = ui::CreateButton(row, tile.button, kTileSize, {}, def);
-    ui::CreateImage(&button->GetObject(), "Badge", {84, 84}, {0, 52}, SpriteShapes::Circle(84, style::kAccent))
+    ui::CreateImage(&button->GetObject(), "Badge", {84, 84}, {0, 52},
+                    SpriteShapes::Circle(84, style::kAccent))
         ->SetRaycastTarget(false);
     ui::CreateText(&button->GetObject(), "Initial", std::string(1, tile.label[0]), 46, {84, 84}, {0, 52},
                    style::kBlack)
         ->SetBold(true);
-    Text* name =
-        ui::CreateText(&button->GetObject(), "Name", tile.label, style::kBodySize, {184, 90}, {0, -52},
-                       style::kText);
+    Text* name = ui::CreateText(&button->GetObject(), "Name", tile.label, style::kBodySize, {184, 90},
+                                {0, -52}, style::kText);
     name->SetBold(true);
     name->SetWrap(false);
     button->GetObject().AddComponent<lobbyGameButton>()->gameCode = tile.lobbyCode;

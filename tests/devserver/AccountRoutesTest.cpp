@@ -121,10 +121,9 @@ TEST_F(AccountRoutesTest, TheRefusalSettingRefusesEveryPasswordChangeWithItsMess
     LoopbackClient ownClient(own.Port());
     auto login = Json(ownClient.Post(std::string(paths::kLogin), LoginForm("demo", "demo123")));
     Header auth{own.Settings().roomAuth, "Bearer " + login["data"]["entry_key"].get<std::string>()};
-    auto answer = Json(ownClient.Post(std::string(paths::kPasswordChange),
-                                      {{"new_password", "fresh1"}, {"cur_password", "demo123"},
-                                       {"con_password", "fresh1"}},
-                                      auth));
+    auto answer = Json(ownClient.Post(
+        std::string(paths::kPasswordChange),
+        {{"new_password", "fresh1"}, {"cur_password", "demo123"}, {"con_password", "fresh1"}}, auth));
     EXPECT_EQ(answer["success"], false);
     EXPECT_EQ(answer["message"], "Password change is closed today");
     EXPECT_TRUE(own.Players().PasswordMatches("demo", "demo123"));
