@@ -263,4 +263,15 @@ TEST_F(LobbySceneTest, TheModelPictureOfTheWeekdayOrTheFixedOne) {
     EXPECT_TRUE(screen_->ModelContainer->ActiveSelf());
 }
 
+TEST_F(LobbySceneTest, TheModelSwitchShowsTheNextPictureRoundToTheFirst) {
+    gameData::lobbyModelShow = 1;
+    h_.Load("Lobby");
+    screen_ = h_.FindComponent<lobby>("Canvas/Lobby");
+    Enter();  // the loading window covers the switch until the details arrive
+    const int today = (h_.GetEngine().Clock().LocalWeekday() + 6) % 7;
+    ASSERT_TRUE(Click("Canvas/ModelContainer/ModelsChangeButton"));
+    for (size_t i = 0; i < screen_->Girls.size(); ++i)
+        EXPECT_EQ(screen_->Girls[i]->ActiveSelf(), static_cast<int>(i) == (today + 1) % 7) << i;
+}
+
 }  // namespace
