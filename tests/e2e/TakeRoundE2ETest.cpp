@@ -81,14 +81,14 @@ protected:
     }
 
     // Enters the game from the lobby early enough in a round to bet before its 10 s mark.
-    void EnterGame() {
+    void EnterGame(TakePhase expected = TakePhase::Open) {
         ASSERT_TRUE(h.RunUntil([&] { return ServerSecondsLeft() >= 30 && ServerSecondsLeft() <= 50; }, 60));
         ASSERT_TRUE(
             platform::testing::ClickButton(h.GetEngine(), h.Find("Canvas/LobbyContent/Btn_zeduruzedar2")));
         ASSERT_TRUE(h.RunUntil([&] { return h.ActiveScene() == "AmericanFunRlt"; }, 10));
         h.Frame();  // the controller starts
         ASSERT_NE(fixture.game, nullptr);
-        ASSERT_EQ(fixture.game->Cycle().Phase(), TakePhase::Open) << Message();
+        ASSERT_EQ(fixture.game->Cycle().Phase(), expected) << Message();
     }
 
     void Place(size_t spot, int chips) {
@@ -181,6 +181,28 @@ TEST_F(TakeRoundE2E, ABetSentByTheBetButtonIsNotSentAgainAtTheCloseMark) {
     ASSERT_GT(win, 0) << Message();
     TakeTheWin();
     ExpectBalancesAgree(kStartBalance - 2 * kChip + win);
+}
+
+TEST_F(TakeRoundE2E, AWinLeftForTheLobbyWaitsAtReEntryAndIsPaidOnce) {
+    EnterGame();
+    Place(e2e::TakeFixtureGame::kRed, 1);
+    Place(e2e::TakeFixtureGame::kSeventeen, 1);
+    ASSERT_TRUE(RunToOutcome());
+    const double win = gameData::winAmount;
+    ASSERT_GT(win, 0) << Message();
+    fixture.game->exitButton_clicked();
+    ASSERT_NE(LobbyReady(), nullptr);
+    EXPECT_EQ(gameData::playerCredit, kStartBalance - 2 * kChip);
+
+    fixture = {};
+    EnterGame(TakePhase::WinWaiting);
+    EXPECT_EQ(Message(), "Take The Winning Points To Make Next Bets");
+    EXPECT_EQ(gameData::winAmount, win);
+    EXPECT_EQ(fixture.game->BetPosButtons[e2e::TakeFixtureGame::kRed]->BetVal, kChip);
+    EXPECT_FALSE(Press(fixture.game->BetButton));
+    TakeTheWin();
+    ExpectBalancesAgree(kStartBalance - 2 * kChip + win);
+    EXPECT_EQ(fixture.game->Cycle().Phase(), TakePhase::Open);
 }
 
 TEST_F(TakeRoundE2E, ARoundWithNoStakeStillDrawsAndChargesNothing) {
