@@ -200,6 +200,9 @@ void TakeGameController::Carry(const TakeAction& a) {
     switch (a.kind) {
         case Kind::ClockText:
             return SetText(timerTxt, a.text);
+        case Kind::ClockFill:
+            if (timerFillImage) timerFillImage->SetFillAmount(static_cast<float>(a.amount));
+            return;
         case Kind::Message:
             return SetText(msgTxt, a.text);
         case Kind::Buttons:

@@ -1,0 +1,66 @@
+// The single-zero roulette's settings and hooks over the take-game skeleton.
+#include "zeduruzedarEu/zeduruzedarEu.h"
+
+#include "Roulette/RouletteTableBuilder.h"
+#include "Roulette/WinValues.h"
+#include "TakeGame/TakeHistory.h"
+
+const RouletteTable& zeduruzedarEu::Table() const {
+    static const RouletteTable full = RouletteTableBuilder::European();
+    return table ? *table : full;
+}
+
+TakeGameSettings zeduruzedarEu::BettingSettings() const {
+    TakeGameSettings s = TakeGameSettings::European();
+    s.stakeFields = {{"bet_values", Table().PositionCount()}};
+    return s;
+}
+
+std::optional<std::vector<int>> zeduruzedarEu::WinValuesFor(const std::vector<int>& stakes) const {
+    return WinValues::Of(Table(), stakes);
+}
+
+void zeduruzedarEu::zoomToggle() {
+    Zoom = !Zoom;
+    if (zoomButtonLabel) zoomButtonLabel->SetText(Zoom ? "ZoomOn" : "ZoomOff");
+    if (!tableZoomClass) return;
+    if (Zoom) {
+        tableZoomClass->StartZooming();
+    } else {
+        tableZoomClass->StopZooming();
+    }
+}
+
+void zeduruzedarEu::OnHook(TakeHook hook) {
+    switch (hook) {
+        case TakeHook::BettingOpening:
+            if (Zoom && tableZoomClass) tableZoomClass->StartZooming();
+            return;
+        case TakeHook::BettingClosing:
+            if (bonusPopup) bonusPopup->HideBonus();
+            if (Zoom && tableZoomClass) tableZoomClass->StopZooming();
+            return;
+        case TakeHook::OutcomeShowing:
+            return HighLightWinningPos();
+        default:
+            return;
+    }
+}
+
+void zeduruzedarEu::HighLightWinningPos() {
+    std::optional<size_t> spot = Table().StraightOf(Cycle().Record().winNumber);
+    if (spot && *spot < BetPosButtons.size() && BetPosButtons[*spot]) BetPosButtons[*spot]->showWinmarker();
+}
+
+void zeduruzedarEu::ShowBonus(int bonus) {
+    if (bonusPopup) bonusPopup->ShowBonus(bonus);
+}
+
+void zeduruzedarEu::ShowHistory() {
+    const TakeRoundRecord r = Cycle().Record();
+    const std::vector<TakeHistoryCell> cells =
+        TakeHistory::Cells(r.historyWinNo, r.historyBonus, historyBoxes.size(), Table().OutcomeCount());
+    for (size_t i = 0; i < cells.size(); ++i)
+        if (historyBoxes[i] && cells[i].number >= 0)
+            historyBoxes[i]->setHistory(cells[i].number, cells[i].bonus);
+}
