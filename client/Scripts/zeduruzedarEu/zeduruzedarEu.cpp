@@ -2,22 +2,11 @@
 #include "zeduruzedarEu/zeduruzedarEu.h"
 
 #include "Roulette/RouletteTableBuilder.h"
-#include "Roulette/WinValues.h"
 #include "TakeGame/TakeHistory.h"
 
-const RouletteTable& zeduruzedarEu::Table() const {
+const RouletteTable& zeduruzedarEu::FullTable() const {
     static const RouletteTable full = RouletteTableBuilder::European();
-    return table ? *table : full;
-}
-
-TakeGameSettings zeduruzedarEu::BettingSettings() const {
-    TakeGameSettings s = TakeGameSettings::European();
-    s.stakeFields = {{"bet_values", Table().PositionCount()}};
-    return s;
-}
-
-std::optional<std::vector<int>> zeduruzedarEu::WinValuesFor(const std::vector<int>& stakes) const {
-    return WinValues::Of(Table(), stakes);
+    return full;
 }
 
 void zeduruzedarEu::zoomToggle() {

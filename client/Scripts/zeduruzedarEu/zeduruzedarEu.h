@@ -1,4 +1,4 @@
-// The single-zero roulette take game (game code "G-20"): the take-game controller on the 37-outcome
+// The single-zero roulette take game (game code "G-20"): the roulette take game on the 37-outcome
 // table, with the table zoom toggle, the self-hiding win marker, the history cells on coloured bases and
 // the idling wheel. The round, betting and exchanges are the skeleton's; this class gives the game's
 // settings and what its own pieces do at the cycle's hooks.
@@ -8,15 +8,13 @@
 #include <vector>
 
 #include "BonusPopupAnimator.h"
-#include "Roulette/RouletteTable.h"
-#include "TakeGame/TakeGameController.h"
+#include "TakeGame/RouletteTakeGame.h"
 #include "zeduruzedarEu/BettingTableZoom.h"
 #include "zeduruzedarEu/zeduruzedarEuHistoryBox.h"
 
-class zeduruzedarEu : public TakeGameController {
+class zeduruzedarEu : public RouletteTakeGame {
 public:
-    // Scene settings: the spots in `BetPosButtons` order (the full single-zero table when unset).
-    std::optional<RouletteTable> table;
+    // Scene settings.
     platform::Ref<BettingTableZoom> tableZoomClass;
     platform::Ref<platform::Text> zoomButtonLabel;
     std::vector<platform::Ref<zeduruzedarEuHistoryBox>> historyBoxes;  // most recent first
@@ -27,13 +25,11 @@ public:
     void zoomToggle();
     // Shows the win marker of the drawn number's straight-up spot; the marker hides itself.
     void HighLightWinningPos();
-    const RouletteTable& Table() const;
 
 protected:
-    TakeGameSettings BettingSettings() const override;
+    const RouletteTable& FullTable() const override;
+    TakeGameSettings BettingPreset() const override { return TakeGameSettings::European(); }
     TakeRoundSettings RoundSettings() const override { return TakeRoundSettings::European(); }
-    std::vector<int> PositionMaxima() const override { return Table().Maxima(); }
-    std::optional<std::vector<int>> WinValuesFor(const std::vector<int>& stakes) const override;
     void OnHook(TakeHook hook) override;
     void ShowBonus(int bonus) override;
     void ShowHistory() override;

@@ -8,6 +8,7 @@
 #include "TimeManager.h"
 #include "client/Scenes/ZedUruzedarEuropeanScene.h"
 #include "gameData.h"
+#include "platform/input/PointerInput.h"
 #include "platform/net/NetworkSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/testing/FakeHttpClient.h"
@@ -75,6 +76,10 @@ TEST_F(ZedUruzedarEuropeanDrawTest, ChipsGoDownOnTheZoomedTable) {
     h.RunFor(1.0);
     ExpectAllReachable();
     EXPECT_TRUE(renderer->SaveScreenshot("screenshots/european.png"));
+    // The round chips take no touch in the corners of their squares.
+    platform::Object& chip = game->Coins.front()->GetObject();
+    const platform::Vec2 corner = platform::testing::ScreenCenterOf(chip) + platform::Vec2{26, -26};
+    EXPECT_NE(platform::PointerInput::Of(h.GetEngine()).HitTest(corner), &chip);
 
     ASSERT_TRUE(ClickButton(h.GetEngine(), &game->ZoomButton->GetObject()));
     h.RunFor(0.5);
