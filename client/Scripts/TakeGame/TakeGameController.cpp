@@ -10,6 +10,7 @@
 #include "TimeManager.h"
 #include "gameData.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/SceneManager.h"
 
@@ -275,6 +276,8 @@ void TakeGameController::ApplyButtons() {
     const TakeBetBook& book = cycle_->Book();
     if (book.IsOpen() && TakeButtonRules::EraserFallsBack(gameData::coinValue, book.TotalBet()))
         DefaultCoinSelected(cycle_->Betting().fallbackChip);
+    if (cycle_->Betting().logsEmptyTable && book.IsOpen() && book.TotalBet() <= 0)
+        platform::Log::Info("llllllllllllllllll......" + std::to_string(book.PreviousBetAmount()));
     const TakeButtonStates b = TakeButtonRules::For(book.RoundState(), cycle_->Betting());
     SetControl(BetButton, BetButtonAnim, b.bet);
     SetControl(PrevButton, PrevBtnAnim, b.prev);

@@ -167,6 +167,8 @@ TEST_F(zeduruzedarEuScene, TheZoomToggleZoomsAtOnceTheTenSecondMarkRestoresAndTh
                                       R"("history_number":[17,5],"history_bonus":[1,1]})")};
     Enter(30);
     EXPECT_EQ(game->msgTxt->GetText(), "Minimum Bet Is 1");
+    EXPECT_TRUE(h.Log().Contains("Selected Coin: 5"));
+    EXPECT_TRUE(h.Log().Contains("llllllllllllllllll......0"));  // the open table is empty
     EXPECT_FLOAT_EQ(game->timerFillImage->FillAmount(), 0.5f);
     EXPECT_FALSE(zoom->GreenBg->ActiveSelf());
     ASSERT_TRUE(game->ZoomButton->IsInteractable());
