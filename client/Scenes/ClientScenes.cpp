@@ -6,6 +6,7 @@
 #include "client/Scenes/LobbyScene.h"
 #include "client/Scenes/LoginScene.h"
 #include "client/Scenes/PlinkoScene.h"
+#include "client/Scenes/ZedUruzedarEuropeanScene.h"
 #include "platform/core/SceneManager.h"
 
 namespace scenes {
@@ -16,6 +17,7 @@ void RegisterClientScenes(platform::SceneManager& scenes, const ClientSettings& 
     scenes.Register("Login", BuildLoginScene);
     scenes.Register("Lobby", BuildLobbyScene);
     scenes.Register("Plinko", BuildPlinkoScene);
+    scenes.Register("ZedUruzedarEuropean", BuildZedUruzedarEuropeanScene);
 }
 
 }  // namespace scenes

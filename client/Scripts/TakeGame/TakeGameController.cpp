@@ -11,6 +11,7 @@
 #include "TimeManager.h"
 #include "gameData.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/SceneManager.h"
 
@@ -201,6 +202,9 @@ void TakeGameController::Carry(const TakeAction& a) {
     switch (a.kind) {
         case Kind::ClockText:
             return SetText(timerTxt, a.text);
+        case Kind::ClockFill:
+            if (timerFillImage) timerFillImage->SetFillAmount(static_cast<float>(a.amount));
+            return;
         case Kind::Message:
             return SetText(msgTxt, a.text);
         case Kind::Buttons:
@@ -274,6 +278,8 @@ void TakeGameController::ApplyButtons() {
     const TakeBetBook& book = cycle_->Book();
     if (book.IsOpen() && TakeButtonRules::EraserFallsBack(gameData::coinValue, book.TotalBet()))
         DefaultCoinSelected(cycle_->Betting().fallbackChip);
+    if (cycle_->Betting().logsEmptyTable && book.IsOpen() && book.TotalBet() <= 0)
+        platform::Log::Info("llllllllllllllllll......" + std::to_string(book.PreviousBetAmount()));
     const TakeButtonStates b = TakeButtonRules::For(book.RoundState(), cycle_->Betting());
     SetControl(BetButton, BetButtonAnim, b.bet);
     SetControl(PrevButton, PrevBtnAnim, b.prev);

@@ -19,6 +19,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 class BonusPopupAnimator;
@@ -32,6 +33,7 @@ public:
     // Scene settings.
     platform::Ref<platform::Text> balanceTxt, totalBetTxt, totalWinTxt, msgTxt, timerTxt;
     platform::Ref<BonusPopupAnimator> bonusPopup;  // shown after a spin with a bonus, hidden at 10 s
+    platform::Ref<platform::Image> timerFillImage;  // games whose clock has a fill
     std::vector<platform::Ref<TakeBetPos>> BetPosButtons;
     std::vector<platform::Ref<TakeCoinButton>> Coins;
     platform::Ref<TakeResultAnimation> wheelSpinner;
