@@ -5,21 +5,46 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
+#include "AmericanFunRlt/AmericanFunRltHistoryBox.h"
+#include "AmericanFunRlt/BetLayoutController.h"
+#include "BonusPopupAnimator.h"
 #include "Roulette/RouletteTable.h"
 #include "TakeGame/TakeGameController.h"
 
 class AmericanFunRlt : public TakeGameController {
 public:
-    // Scene setting: the spots in `BetPosButtons` order; the full double-zero table when unset.
+    // Scene settings: the spots in `BetPosButtons` order; the full double-zero table when unset.
     std::optional<RouletteTable> table;
+    platform::Ref<BetLayoutController> BetLayoutControllerClass;
+    std::vector<platform::Ref<AmericanFunRltHistoryBox>> HistoryBox;
+    platform::Ref<BonusPopupAnimator> bonusPopup;
+    platform::Ref<platform::Text> zoomButtonLabel;
+
+    bool zoomFlag = true;
+    bool winMarkerOn = false;
 
     void AmericanFunRltInitialScene() {}  // the restore is the skeleton's, run when the scene starts
     const RouletteTable& Table() const;
 
+    void zoomButtonClicked();
+    void HighLightWinningPos();
+    void WinMarkerOff();
+
 protected:
+    void Start() override;
     TakeGameSettings BettingSettings() const override;
     TakeRoundSettings RoundSettings() const override { return TakeRoundSettings::American(); }
     std::vector<int> PositionMaxima() const override;
     std::optional<std::vector<int>> WinValuesFor(const std::vector<int>& stakes) const override;
+    void OnHook(TakeHook hook) override;
+    void BeforeChipsPlaced() override;
+    void ShowBonus(int bonus) override;
+    void ShowHistory() override;
+
+private:
+    TakeBetPos* StraightPosition(int number) const;
+
+    TakeBetPos* markedPosition_ = nullptr;
 };
