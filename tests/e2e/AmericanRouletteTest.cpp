@@ -172,6 +172,14 @@ TEST_F(AmericanRouletteTest, ARoundOfInsideAndOutsideStakesIsWonAndTaken) {
     EXPECT_EQ(ServerBalance(), before - 96 + won);
     EXPECT_EQ(gameData::playerCredit, ServerBalance());
     EXPECT_EQ(game->balanceTxt->GetText(), platform::NumberFormat::Format(ServerBalance(), "0.00"));
+
+    // The marker stays on the winning number until the next chip goes down.
+    TakeBetPos& marked = *game->BetPosButtons[*table.StraightOf(number)];
+    ASSERT_TRUE(WaitForBetting());
+    EXPECT_TRUE(marked.winMarker->ActiveSelf());
+    Stake("Odd", 1);
+    EXPECT_FALSE(marked.winMarker->ActiveSelf());
+    EXPECT_FALSE(game->winMarkerOn);
 }
 
 TEST_F(AmericanRouletteTest, TwentyRoundsOfRandomStakesKeepTheServersBalance) {

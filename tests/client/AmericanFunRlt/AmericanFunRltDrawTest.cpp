@@ -6,13 +6,16 @@
 
 #include "../TakeGame/ScriptedHttp.h"
 #include "AmericanFunRlt/AmericanFunRlt.h"
+#include "Roulette/RouletteTableBuilder.h"
 #include "TimeManager.h"
 #include "client/Scenes/AmericanFunRltScene.h"
+#include "client/Scenes/RouletteTableView.h"
 #include "gameData.h"
 #include "platform/net/NetworkSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/testing/TestHarness.h"
 #include "platform/testing/UiTesting.h"
+#include "platform/ui/UiFactory.h"
 
 namespace {
 
@@ -61,6 +64,55 @@ TEST_F(AmericanFunRltDraw, TheTableTakesChipsWhereItShowsThem) {
     EXPECT_EQ(red.BetVal, 0);
     h.RunFor(1);
     EXPECT_TRUE(renderer->SaveScreenshot("screenshots/american-table.png"));
+}
+
+TEST_F(AmericanFunRltDraw, TheZoomSwitchRestoresAtOnceAndZoomsAgainOnlyWithTheNextChip) {
+    BetLayoutController& layout = *game->BetLayoutControllerClass;
+    platform::RectTransform& table = *layout.table;
+    const platform::Vec2 normal = table.AnchoredPosition();
+    const RouletteTable& t = game->Table();
+    game->PlaceBet(0, *game->BetPosButtons[*t.Find("17")]);
+    game->PlaceBet(0, *game->BetPosButtons[*t.Find("Red")]);
+    h.RunFor(1);
+    EXPECT_TRUE(layout.expanded);
+    EXPECT_NE(table.AnchoredPosition(), normal);
+    EXPECT_FALSE(layout.wheel->GetObject().ActiveSelf());
+
+    platform::Button& zoom = *game->ZoomButton;
+    platform::testing::ClickButton(h.GetEngine(), &zoom.GetObject());
+    h.RunFor(1);
+    EXPECT_EQ(game->zoomButtonLabel->GetText(), "Wheel Zoom: OFF");
+    EXPECT_FALSE(layout.expanded);
+    EXPECT_EQ(table.AnchoredPosition(), normal);
+    EXPECT_TRUE(layout.wheel->GetObject().ActiveSelf());
+    game->PlaceBet(0, *game->BetPosButtons[*t.Find("18")]);
+    h.RunFor(1);
+    EXPECT_FALSE(layout.expanded) << "no zoom while it is off";
+
+    platform::testing::ClickButton(h.GetEngine(), &zoom.GetObject());
+    h.RunFor(1);
+    EXPECT_EQ(game->zoomButtonLabel->GetText(), "Wheel Zoom: ON");
+    EXPECT_EQ(table.AnchoredPosition(), normal) << "switching on waits for the next chip";
+    game->PlaceBet(0, *game->BetPosButtons[*t.Find("19")]);
+    EXPECT_TRUE(layout.expanded);
+}
+
+// Every spot of both tables is where the hit test finds it, none hidden under another.
+TEST(RouletteTableView, EverySpotOfBothTablesTakesItsTouch) {
+    for (const RouletteTable& table : {RouletteTableBuilder::American(), RouletteTableBuilder::European()}) {
+        platform::testing::TestHarness h;
+        scenes::RouletteTableView view;
+        h.Register("Table", [&](platform::Scene& scene) {
+            view = scenes::RouletteTableView::Build(platform::ui::CreateCanvas(scene), table, {});
+        });
+        h.Load("Table");
+        h.Step();
+        ASSERT_EQ(view.spots.size(), table.PositionCount());
+        for (size_t i = 0; i < view.spots.size(); ++i) {
+            EXPECT_TRUE(platform::testing::ReachableAt(h.GetEngine(), *view.spots[i].spot))
+                << table.Position(i).name << " of " << table.OutcomeCount() << " outcomes";
+        }
+    }
 }
 
 }  // namespace
