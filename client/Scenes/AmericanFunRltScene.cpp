@@ -77,14 +77,13 @@ Button* Control(Object* canvas, const std::string& name, const std::string& labe
                                            12, colour);
     Button* button = ui::CreateButton(canvas, name, kControlSize, at, def);
     if (glow) {
-        *glow = &ui::CreateImage(&button->GetObject(), "Highlight", kControlSize + Vec2{10, 10}, {},
-                                 SpriteShapes::Ring(static_cast<int>(kControlSize.x) + 10, 3, style::kAccent))
-                     ->GetObject();
-        RectOf(**glow).SetSizeDelta(kControlSize + Vec2{10, 10});
-        (*glow)->GetComponent<Image>()->SetSprite(SpriteShapes::RoundedRect(
-            static_cast<int>(kControlSize.x) + 10, static_cast<int>(kControlSize.y) + 10, 15,
-            Color{0, 0, 0, 0}, 3, style::kAccent));
-        (*glow)->GetComponent<Image>()->SetRaycastTarget(false);
+        const Vec2 size = kControlSize + Vec2{10, 10};
+        Image* ring =
+            ui::CreateImage(&button->GetObject(), "Highlight", size, {},
+                            SpriteShapes::RoundedRect(static_cast<int>(size.x), static_cast<int>(size.y), 15,
+                                                      Color{0, 0, 0, 0}, 3, style::kAccent));
+        ring->SetRaycastTarget(false);
+        *glow = &ring->GetObject();
         (*glow)->SetActive(false);
     }
     return button;

@@ -5,8 +5,6 @@
 
 #include "platform/core/Scene.h"
 
-class AmericanFunRlt;
-
 namespace scenes {
 
 void BuildAmericanFunRltScene(platform::Scene& scene);

@@ -82,6 +82,7 @@ platform::Routine RouletteControllerAmerican::SpinRoutine(float wheelStart, floa
 }
 
 int RouletteControllerAmerican::NumberUnderBall() const {
+    if (wheelOrder.empty()) return -1;
     const float w = wheel ? wheel->Rotation() : wheelAngle;
     const float b = ballPivot ? ballPivot->Rotation() : ballAngle;
     const int pocket = RouletteSpin::PocketUnderBall(w, b, static_cast<int>(wheelOrder.size()));

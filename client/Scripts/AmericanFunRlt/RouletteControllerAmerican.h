@@ -34,7 +34,7 @@ public:
     void SpinToNumber(int winningNumber) override;
     platform::Routine SpinRoutine(float wheelStart, float wheelEnd, float ballStart, float ballEnd);
 
-    // The number in the pocket the ball lies over now.
+    // The number in the pocket the ball lies over now (-1 on a wheel without pockets).
     int NumberUnderBall() const;
 
 protected:
