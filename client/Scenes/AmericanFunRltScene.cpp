@@ -15,6 +15,7 @@
 #include "AmericanFunRlt/AmericanFunRltWinManager.h"
 #include "AmericanFunRlt/BetLayoutController.h"
 #include "AmericanFunRlt/RouletteControllerAmerican.h"
+#include "BonusPopupAnimator.h"
 #include "DynamicCanvasScaler.h"
 #include "TakeGame/gameCounterUpdate.h"
 #include "client/Art/ChipArt.h"

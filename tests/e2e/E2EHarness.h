@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "devserver/DevServer.h"
 #include "platform/net/HttpClient.h"
@@ -15,7 +16,9 @@ namespace e2e {
 
 class E2EHarness : public platform::testing::TestHarness {
 public:
-    E2EHarness() : server_(Settings()) {
+    E2EHarness() : E2EHarness(devserver::ServerSettings{}) {}
+    // The server's clock is always the stepped one, whatever `settings` holds.
+    explicit E2EHarness(devserver::ServerSettings settings) : server_(OnTheFrameClock(std::move(settings))) {
         auto http = std::make_unique<platform::HttpClient>(platform::FrameClock::Main());
         http_ = http.get();
         platform::NetworkSystem::Of(GetEngine()).UseHttp(std::move(http));
@@ -52,8 +55,7 @@ public:
     }
 
 private:
-    static devserver::ServerSettings Settings() {
-        devserver::ServerSettings settings;
+    static devserver::ServerSettings OnTheFrameClock(devserver::ServerSettings settings) {
         settings.clock = [] { return platform::FrameClock::Main().UtcUnixMillis(); };
         return settings;
     }

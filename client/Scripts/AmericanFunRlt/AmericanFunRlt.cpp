@@ -1,5 +1,5 @@
 // The double-zero roulette's settings over the take-game skeleton and what its own pieces do at the
-// round's hooks: the layouts, the wheel zoom, the win marker, the history cells and the bonus popup.
+// round's hooks: the layouts, the wheel zoom, the win marker and the history cells.
 #include "AmericanFunRlt/AmericanFunRlt.h"
 
 #include "Roulette/RouletteTableBuilder.h"
@@ -37,7 +37,6 @@ void AmericanFunRlt::OnHook(TakeHook hook) {
     switch (hook) {
         case TakeHook::BettingClosing:
             if (layout) layout->RestoreLayout();
-            if (bonusPopup) bonusPopup->HideBonus();
             if (winMarkerOn) WinMarkerOff();
             return;
         case TakeHook::BetSending:
@@ -87,10 +86,6 @@ void AmericanFunRlt::WinMarkerOff() {
     if (markedPosition_) markedPosition_->hideWinmarker();
     markedPosition_ = nullptr;
     winMarkerOn = false;
-}
-
-void AmericanFunRlt::ShowBonus(int bonus) {
-    if (bonusPopup) bonusPopup->ShowBonus(bonus);
 }
 
 void AmericanFunRlt::ShowHistory() {

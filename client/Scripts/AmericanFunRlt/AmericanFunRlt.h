@@ -9,7 +9,6 @@
 
 #include "AmericanFunRlt/AmericanFunRltHistoryBox.h"
 #include "AmericanFunRlt/BetLayoutController.h"
-#include "BonusPopupAnimator.h"
 #include "Roulette/RouletteTable.h"
 #include "TakeGame/TakeGameController.h"
 
@@ -19,7 +18,6 @@ public:
     std::optional<RouletteTable> table;
     platform::Ref<BetLayoutController> BetLayoutControllerClass;
     std::vector<platform::Ref<AmericanFunRltHistoryBox>> HistoryBox;
-    platform::Ref<BonusPopupAnimator> bonusPopup;
     platform::Ref<platform::Text> zoomButtonLabel;
 
     bool zoomFlag = true;
@@ -40,7 +38,6 @@ protected:
     std::optional<std::vector<int>> WinValuesFor(const std::vector<int>& stakes) const override;
     void OnHook(TakeHook hook) override;
     void BeforeChipsPlaced() override;
-    void ShowBonus(int bonus) override;
     void ShowHistory() override;
 
 private:

@@ -1,6 +1,7 @@
 // Carrying out the round's steps on the scene, the clock, the sounds and the network.
 #include "TakeGame/TakeGameController.h"
 
+#include "BonusPopupAnimator.h"
 #include "RetryingRequest.h"
 #include "TakeGame/BetForm.h"
 #include "TakeGame/ClaimForm.h"
@@ -223,6 +224,7 @@ void TakeGameController::Carry(const TakeAction& a) {
         case Kind::ShowBonus:
             return ShowBonus(a.number);
         case Kind::Hook:
+            if (a.hook == TakeHook::BettingClosing && bonusPopup) bonusPopup->HideBonus();
             return OnHook(a.hook);
         case Kind::SendBet:
             return SendBet();
@@ -381,6 +383,10 @@ platform::Routine TakeGameController::AnimateTake() {
 }
 
 // ---- Game defaults (the American roulette's) ----
+
+void TakeGameController::ShowBonus(int bonus) {
+    if (bonusPopup) bonusPopup->ShowBonus(bonus);
+}
 
 std::vector<int> TakeGameController::PositionMaxima() const {
     return {};

@@ -21,6 +21,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
+class BonusPopupAnimator;
 class TakeWinManager;
 class gameCounterUpdate;
 
@@ -30,6 +31,7 @@ public:
 
     // Scene settings.
     platform::Ref<platform::Text> balanceTxt, totalBetTxt, totalWinTxt, msgTxt, timerTxt;
+    platform::Ref<BonusPopupAnimator> bonusPopup;  // shown after a spin with a bonus, hidden at 10 s
     std::vector<platform::Ref<TakeBetPos>> BetPosButtons;
     std::vector<platform::Ref<TakeCoinButton>> Coins;
     platform::Ref<TakeResultAnimation> wheelSpinner;
@@ -87,7 +89,7 @@ protected:
     virtual void OnHook(TakeHook) {}
     // A chip is about to go on an open position, or a rebet has just been put on the table.
     virtual void BeforeChipsPlaced() {}
-    virtual void ShowBonus(int) {}
+    virtual void ShowBonus(int bonus);
     virtual void ShowHistory() {}
     virtual void UpdateScoreBoard();
 
