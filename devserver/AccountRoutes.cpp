@@ -84,6 +84,8 @@ HttpAnswer AccountRoutes::PasswordChange(const RouteCall& call, ServerContext& c
     auto fields = call.Fields({"new_password", "cur_password", "con_password"});
     if (!fields) return Answers::Malformed();
     const auto& [newPassword, current, confirmation] = std::tie((*fields)[0], (*fields)[1], (*fields)[2]);
+    if (!context.settings.passwordChangeRefusal.empty())
+        return Answers::Refusal(context.settings.passwordChangeRefusal);
     if (!context.players.PasswordMatches(call.player, current)) {
         return Answers::Refusal("Current password is wrong");
     }

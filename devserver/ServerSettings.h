@@ -1,5 +1,6 @@
 // Everything the server is made with: port, seed, round length, the demo account, what the
-// configuration document announces, extra take games and the clock. The program's flags set the first five.
+// configuration document announces, extra take games, a refusal of password changes and the clock. The
+// program's flags set the first five and the refusal.
 #pragma once
 
 #include <cstdint>
@@ -40,6 +41,8 @@ struct ServerSettings {
     std::string version = "1.0";           // the client version the document announces
     int gameType = 1;
     ConfigFlags flags;
+    // Not empty: every password change is refused with this message (the password stays as it is).
+    std::string passwordChangeRefusal;
     // Take games that replace or join the lobby's by game code, for tests that bring a table of their own.
     std::vector<TakeGameRules> takeGames;
 

@@ -44,6 +44,8 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     app.add_option("--demo-balance", settings.demoBalance, "starting balance of the demo account")
         ->capture_default_str();
+    app.add_option("--refuse-password-change", settings.passwordChangeRefusal,
+                   "refuse every password change with this message");
     CLI11_PARSE(app, argc, argv);
 
     sigset_t signals = StopSignals();

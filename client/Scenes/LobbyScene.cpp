@@ -1,22 +1,29 @@
-// Layout of the lobby at 1366 x 768. The buttons' lobby codes are this scene's settings: eleven games carry
-// the codes on offer, the other six codes of their own that are not offered yet, so they stay hidden.
+// Layout of the lobby at 1366 x 768: the top bar with the side menu's button, the bulletin, the model
+// picture with its switch, the paged game row and the loading window. The buttons' lobby codes are this
+// scene's settings: eleven games carry the codes on offer, the other six codes of their own that are not
+// offered yet, so they stay hidden.
 #include "client/Scenes/LobbyScene.h"
 
 #include <array>
 
 #include "DynamicCanvasScaler.h"
 #include "KeepAwake.h"
+#include "LoginStorage.h"
 #include "SmartGameLoaderClass.h"
 #include "TakeGameLoaderClass.h"
 #include "bulletinBoard.h"
+#include "client/Art/LobbyArt.h"
+#include "client/Scenes/Decorations.h"
+#include "client/Scenes/LobbyGameRow.h"
+#include "client/Scenes/LobbyMenus.h"
 #include "client/Scenes/ShellServices.h"
 #include "client/Scenes/ShellWidgets.h"
 #include "client/Scenes/Style.h"
 #include "escapePress.h"
 #include "lobby.h"
 #include "lobbyGameButton.h"
+#include "modelsChange.h"
 #include "platform/core/Scene.h"
-#include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/SpriteShapes.h"
 #include "platform/ui/UiFactory.h"
 
@@ -30,32 +37,33 @@ enum class Family { Take, Spin, Socket };
 
 struct GameTile {
     const char* button;
-    const char* label;  // two short lines, so seventeen tiles fit the row
+    const char* label;
     const char* lobbyCode;
     Family family;
 };
 
 constexpr std::array<GameTile, 17> kTiles{{
-    {"Btn_zeduruzedar2", "Zeduru-\nzedar\nAmerican", "FUNR2", Family::Take},
-    {"Btn_zeduruzedar1", "Zeduru-\nzedar\nEuropean", "FUNR1", Family::Take},
+    {"Btn_zeduruzedar2", "Zeduruzedar\nAmerican", "FUNR2", Family::Take},
+    {"Btn_zeduruzedar1", "Zeduruzedar\nEuropean", "FUNR1", Family::Take},
     {"Btn_roruzoZad", "Roruzo\nZad", "TPLFN", Family::Take},
     {"Btn_diziraviro", "Dizir\nAviro", "TIZRA", Family::Take},
-    {"Btn_zereduza", "Zere-\nduza", "ZRDZ", Family::Take},
-    {"Btn_veradiverGreen", "Ver\nAdiver\nGreen", "FUNG", Family::Take},
-    {"Btn_veradiverYellow", "Ver\nAdiver\nYellow", "FUNY", Family::Take},
+    {"Btn_zereduza", "Zereduza", "ZRDZ", Family::Take},
+    {"Btn_veradiverGreen", "Ver Adiver\nGreen", "FUNG", Family::Take},
+    {"Btn_veradiverYellow", "Ver Adiver\nYellow", "FUNY", Family::Take},
     {"Btn_rouletteSpin", "Roulette\nSpin", "RLTSPIN", Family::Spin},
     {"Btn_zadu2vadUdo", "Zadu-2-\nVad Udo", "D2UZIR", Family::Spin},
     {"Btn_andarBahar", "Andar\nBahar", "ABT", Family::Socket},
     {"Btn_greenRoulette", "Green\nRoulette", "RLTG", Family::Socket},
     {"Btn_blueRoulette", "Blue\nRoulette", "RLTB", Family::Socket},
     {"Btn_zarizeRuzuve", "Zarize\nRuzuve", "DCT", Family::Socket},
-    {"Btn_razu2zuzTimer", "Razu-2-\nZuz\nTimer", "S2WT", Family::Socket},
+    {"Btn_razu2zuzTimer", "Razu-2-Zuz\nTimer", "S2WT", Family::Socket},
     {"Btn_ridezIredoTimer", "Ridez\nIredo", "RIDEZ", Family::Socket},
     {"Btn_radizOvozeTimer", "Radiz\nOvoze", "RADIZ", Family::Socket},
     {"Btn_vovevEzar1", "Vovev\nEzar", "VOVEV", Family::Socket},
 }};
 
-constexpr Vec2 kTileSize{76, 190};
+// Four tiles fill the row's view with its padding and spacing.
+constexpr Vec2 kTileSize{196, 226};
 
 Color FamilyColour(Family family) {
     switch (family) {
@@ -72,16 +80,16 @@ Color FamilyColour(Family family) {
 Button* BuildTile(Object* row, const GameTile& tile) {
     const Color colour = FamilyColour(tile.family);
     ui::ButtonDef def;
-    def.sprite = SpriteShapes::RoundedRect(76, 190, 12, colour, 2, style::kAccent.WithAlpha(0.7f));
+    def.sprite = SpriteShapes::RoundedRect(196, 226, 18, colour, 3, style::kAccent.WithAlpha(0.8f));
     Button* button = ui::CreateButton(row, tile.button, kTileSize, {}, def);
-    ui::CreateImage(&button->GetObject(), "Badge", {54, 54}, {0, 52},
-                    SpriteShapes::Circle(54, style::kAccent))
+    ui::CreateImage(&button->GetObject(), "Badge", {84, 84}, {0, 52},
+                    SpriteShapes::Circle(84, style::kAccent))
         ->SetRaycastTarget(false);
-    ui::CreateText(&button->GetObject(), "Initial", std::string(1, tile.label[0]), 30, {54, 54}, {0, 52},
+    ui::CreateText(&button->GetObject(), "Initial", std::string(1, tile.label[0]), 46, {84, 84}, {0, 52},
                    style::kBlack)
         ->SetBold(true);
-    Text* name =
-        ui::CreateText(&button->GetObject(), "Name", tile.label, 13, {74, 90}, {0, -38}, style::kText);
+    Text* name = ui::CreateText(&button->GetObject(), "Name", tile.label, style::kBodySize, {184, 90},
+                                {0, -52}, style::kText);
     name->SetBold(true);
     name->SetWrap(false);
     button->GetObject().AddComponent<lobbyGameButton>()->gameCode = tile.lobbyCode;
@@ -97,12 +105,11 @@ void BuildTopBar(Object* canvas, lobby* screen) {
                                            {-460, -12}, style::kText, TextAnchor::MiddleLeft);
     ui::CreateText(top, "Brand", "Amusement Games", style::kHeadingSize, {420, 40}, {0, 0}, style::kAccent)
         ->SetBold(true);
-    ui::CreateText(top, "BalanceCaption", "BALANCE", style::kSmallSize, {400, 22}, {460, 18},
+    // Right-aligned short of the menu button in the corner.
+    ui::CreateText(top, "BalanceCaption", "BALANCE", style::kSmallSize, {400, 22}, {375, 18},
                    style::kMutedText, TextAnchor::MiddleRight);
     screen->playerBalanceTxt = ui::CreateText(top, "PlayerBalanceTxt", "", style::kHeadingSize, {400, 38},
-                                              {460, -12}, style::kAccent, TextAnchor::MiddleRight);
-    screen->goldFlow =
-        &ui::CreateImage(canvas, "GoldFlow", {1366, 4}, {0, 298}, nullptr, style::kAccent)->GetObject();
+                                              {375, -12}, style::kAccent, TextAnchor::MiddleRight);
 }
 
 void BuildBulletin(Object* canvas, lobby* screen) {
@@ -139,15 +146,21 @@ void BuildModels(Object* canvas, lobby* screen) {
         poster->GetObject().SetActive(false);
         screen->Girls.emplace_back(&poster->GetObject());
     }
+    auto* switcher = container->AddComponent<modelsChange>();
+    switcher->Models = screen->Girls;
+    ui::ButtonDef def;
+    def.sprite = art::Chevron(48, true, style::kAccent);
+    Button* next = ui::CreateButton(container, "ModelsChangeButton", {48, 48}, {300, 0}, def);
+    next->AddClickListener(*switcher, [switcher](Button&) { switcher->changeModels(); });
 }
 
-Object* BuildGameRow(Object* canvas, lobby* screen) {
-    Object* content = ui::CreateElement(canvas, "LobbyContent", {1366, kTileSize.y}, {0, -90});
-    auto* layout = content->AddComponent<HorizontalLayoutGroup>();
-    layout->SetSpacing(3);
-    layout->SetChildAlignment(TextAnchor::MiddleCenter);
-    for (const GameTile& tile : kTiles) screen->totalGameButtonsArray.emplace_back(BuildTile(content, tile));
-    return content;
+Object* BuildGames(Object* canvas, lobby* screen) {
+    GameRowDef def;
+    def.position = {0, -92};
+    GameRowParts row = BuildGameRow(canvas, def);
+    for (const GameTile& tile : kTiles)
+        screen->totalGameButtonsArray.emplace_back(BuildTile(row.content, tile));
+    return row.view;
 }
 
 void BuildLoadingWindow(Object* canvas, lobby* screen) {
@@ -173,10 +186,11 @@ void BuildLobbyScene(Scene& scene) {
 
     Object* holder = scene.CreateObject("Lobby", canvas);
     auto* screen = holder->AddComponent<lobby>();
+    screen->goldFlow = BuildGoldFlow(canvas);
     BuildTopBar(canvas, screen);
     BuildBulletin(canvas, screen);
     BuildModels(canvas, screen);
-    screen->lobbyContent = BuildGameRow(canvas, screen);
+    screen->lobbyContent = BuildGames(canvas, screen);
     screen->responseMsgTxt = ui::CreateText(canvas, "ResponseMsgTxt", "", style::kHeadingSize, {1200, 50},
                                             {0, -250}, style::kAccent);
     ui::CreateText(canvas, "Footer", "for amusement only", style::kSmallSize, {900, 30}, {0, -360},
@@ -188,6 +202,12 @@ void BuildLobbyScene(Scene& scene) {
     take->lobbyClass = smart->lobbyClass = screen;
     screen->takegameloader = take;
     screen->smartgameloader = smart;
+
+    LobbyMenuParts menus = BuildLobbyMenus(canvas, holder);
+    // A changed password reaches the remembered login, so the next start does not send a stale one.
+    menus.password->preferences = &LoginStorage::Preferences();
+    menus.password->secrets = &LoginStorage::Secrets();
+    // Last, so it covers the menu button while the details load.
     BuildLoadingWindow(canvas, screen);
 }
 

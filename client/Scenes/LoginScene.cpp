@@ -3,13 +3,13 @@
 
 #include "DynamicCanvasScaler.h"
 #include "KeepAwake.h"
+#include "client/Scenes/Decorations.h"
 #include "client/Scenes/ShellServices.h"
 #include "client/Scenes/ShellWidgets.h"
 #include "client/Scenes/Style.h"
 #include "escapePress.h"
 #include "login.h"
 #include "platform/core/Scene.h"
-#include "platform/ui/SpriteShapes.h"
 #include "platform/ui/UiFactory.h"
 
 namespace scenes {
@@ -36,26 +36,6 @@ Object* BuildDownloadWindow(Object* canvas, login* screen) {
     return window;
 }
 
-// Seasonal decorations the configuration can switch on: a cap on the panel's corner and a few flakes.
-void BuildDecorations(Object* canvas, Object* panel, login* screen) {
-    Object* cap = ui::CreateElement(panel, "XmasCap", {90, 70}, {-230, 215});
-    ui::CreateImage(cap, "Cap", {70, 56}, {0, 4}, SpriteShapes::Circle(70, style::kDanger));
-    ui::CreateImage(cap, "Trim", {90, 18}, {0, -22}, SpriteShapes::RoundedRect(90, 18, 9, style::kText));
-    ui::CreateImage(cap, "Bobble", {22, 22}, {36, 30}, SpriteShapes::Circle(22, style::kText));
-    screen->xmasCap = cap;
-    Object* snow = ui::CreateElement(canvas, "SnowEffect", style::kReference, {});
-    const Vec2 flakes[] = {{-600, 300}, {-420, 180}, {-520, -60}, {-300, 320}, {-640, -260}, {-380, -320},
-                           {600, 310},  {450, 200},  {560, -40},  {330, 300},  {640, -250},  {400, -330}};
-    int i = 0;
-    for (Vec2 at : flakes) {
-        float d = 8 + static_cast<float>(i++ % 3) * 4;
-        ui::CreateImage(snow, "Flake", {d, d}, at,
-                        SpriteShapes::Circle(static_cast<int>(d), style::kText.WithAlpha(0.8f)))
-            ->SetRaycastTarget(false);
-    }
-    screen->snowEffect = snow;
-}
-
 }  // namespace
 
 void BuildLoginScene(Scene& scene) {
@@ -66,6 +46,7 @@ void BuildLoginScene(Scene& scene) {
     canvas->AddComponent<escapePress>();
     ui::Stretch(
         ui::CreateImage(canvas, "Background", style::kReference, {}, nullptr, style::kBackground)->Rect());
+    Object* snow = BuildSnowFall(canvas);
     ui::CreateText(canvas, "Title", "Amusement Games", 52, {900, 70}, {0, 320}, style::kAccent)
         ->SetBold(true);
     ui::CreateText(canvas, "Subtitle", "for amusement only", style::kBodySize, {900, 36}, {0, 272},
@@ -93,7 +74,10 @@ void BuildLoginScene(Scene& scene) {
         ui::CreateText(panel, "MsgText", "", style::kBodySize, {520, 40}, {0, -176}, style::kDanger);
     screen->loadingAnim = widgets::Spinner(panel, "LoadingAnim", 44, {190, -48});
 
-    BuildDecorations(canvas, panel, screen);
+    // Seasonal decorations the configuration switches on: the snow behind everything, a cap on the
+    // panel's corner.
+    screen->snowEffect = snow;
+    screen->xmasCap = BuildSeasonalCap(panel, {-238, 206}, 96);
     screen->downloadWindow = BuildDownloadWindow(canvas, screen);
 }
 

@@ -113,6 +113,22 @@ TEST_F(AccountRoutesTest, PasswordChangeChecksTheCurrentPasswordAndTheConfirmati
     EXPECT_EQ(Json(LoginAs("demo", "fresh1"))["success"], true);
 }
 
+TEST_F(AccountRoutesTest, TheRefusalSettingRefusesEveryPasswordChangeWithItsMessage) {
+    devserver::ServerSettings settings = Settings();
+    settings.passwordChangeRefusal = "Password change is closed today";
+    devserver::DevServer own(settings);
+    ASSERT_TRUE(own.Start());
+    LoopbackClient ownClient(own.Port());
+    auto login = Json(ownClient.Post(std::string(paths::kLogin), LoginForm("demo", "demo123")));
+    Header auth{own.Settings().roomAuth, "Bearer " + login["data"]["entry_key"].get<std::string>()};
+    auto answer = Json(ownClient.Post(
+        std::string(paths::kPasswordChange),
+        {{"new_password", "fresh1"}, {"cur_password", "demo123"}, {"con_password", "fresh1"}}, auth));
+    EXPECT_EQ(answer["success"], false);
+    EXPECT_EQ(answer["message"], "Password change is closed today");
+    EXPECT_TRUE(own.Players().PasswordMatches("demo", "demo123"));
+}
+
 TEST_F(AccountRoutesTest, MalformedRequestsGetAFailureAndTheServerGoesOn) {
     std::string key = Login();
     struct Case {

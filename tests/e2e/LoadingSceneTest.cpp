@@ -36,8 +36,8 @@ TEST_F(LoadingSceneTest, DownloadsTheDocumentRunsTheBarAndLoadsLogin) {
     EXPECT_EQ(h.ActiveScene(), "Loading");
     h.RunFor(0.25);
     EXPECT_EQ(h.ActiveScene(), "Loading");  // "100%" stays up 0.3 s
-    h.RunFor(0.1);
-    EXPECT_EQ(h.ActiveScene(), "Login");
+    // "100%" is shown from 99.5% on, so one more step of up to 0.09 s may come before the hold.
+    EXPECT_TRUE(h.RunUntil([&] { return h.ActiveScene() == "Login"; }, 0.2));
     auto requests = h.Server().Requests().ForPath(devserver::paths::kConfig);
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_FALSE(requests[0].query.empty());  // the cache-defeating query

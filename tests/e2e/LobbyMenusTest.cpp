@@ -1,18 +1,23 @@
-// The lobby's side menu, password window, logout and quit against the local game server, on a screen that
-// holds only the menus (the rest of the lobby plays no part in them).
+// The lobby's side menu, password window, logout and quit against the local game server, on the real
+// lobby screen of a logged-in demo player.
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include "E2EHarness.h"
 #include "LoginPreferences.h"
-#include "client/Scenes/LobbyMenus.h"
+#include "LoginStorage.h"
+#include "client/Scenes/LobbyScene.h"
 #include "devserver/ServerPaths.h"
 #include "gameData.h"
+#include "lobby.h"
+#include "lobbySubmenu.h"
+#include "passwordChanger.h"
 #include "platform/core/Scene.h"
 #include "platform/device/Device.h"
 #include "platform/storage/MemorySecretStore.h"
 #include "platform/storage/StorageTestSupport.h"
 #include "platform/testing/UiTesting.h"
-#include "platform/ui/UiFactory.h"
 
 namespace {
 
@@ -28,16 +33,26 @@ protected:
         gameData::roomAuth = h.Server().Settings().roomAuth;
         gameData::passwordChangeURL = h.Server().Url(paths::kPasswordChange);
         gameData::logoutURL = h.Server().Url(paths::kLogout);
+        gameData::playerDetailsURL = h.Server().Url(paths::kPlayerDetails);
         gameData::playerName = "demo";
+        preferences.emplace(platform::Preferences::AtFile(dir.Path() / "preferences.json"));
+        LoginStorage::Use(&*preferences, &secrets);
         key = *h.Server().Players().OpenSession("demo");
         gameData::gameKey = key;
-        h.Register("Lobby", [this](platform::Scene& s) {
-            platform::Object* canvas = platform::ui::CreateCanvas(s);
-            menus = scenes::BuildLobbyMenus(canvas, s.CreateObject("Lobby", canvas));
-        });
+        h.Register("Lobby", scenes::BuildLobbyScene);
         h.Register("Login", [](platform::Scene&) {});
+        EnterLobby();
+    }
+    void TearDown() override { LoginStorage::Use(nullptr, nullptr); }
+    // Loads the lobby and waits for the player details, which lift the loading window off the menu button.
+    void EnterLobby() {
         h.Load("Lobby");
         h.Frame();
+        auto* screen = h.FindComponent<lobby>("Canvas/Lobby");
+        ASSERT_NE(screen, nullptr);
+        ASSERT_TRUE(h.RunUntil([&] { return screen->lobbyContent->ActiveSelf(); }, 5));
+        menus.password = h.FindComponent<passwordChanger>("Canvas/Lobby");
+        menus.submenu = h.FindComponent<lobbySubmenu>("Canvas/Lobby");
     }
     platform::Object* Find(const char* path) { return h.Find(std::string("Canvas/") + path); }
     bool Click(const char* path) { return ClickButton(h.GetEngine(), Find(path)); }
@@ -55,8 +70,16 @@ protected:
     std::string Message() { return menus.password->passwordMsgTxt->GetText(); }
     size_t Requests(std::string_view path) { return h.Server().Requests().ForPath(path).size(); }
 
+    struct Menus {
+        passwordChanger* password = nullptr;
+        lobbySubmenu* submenu = nullptr;
+    };
+
     e2e::E2EHarness h;
-    scenes::LobbyMenuParts menus;
+    storage_test::TempDir dir;
+    std::optional<platform::Preferences> preferences;
+    platform::MemorySecretStore secrets;
+    Menus menus;
     std::string key;
 };
 
@@ -96,12 +119,7 @@ TEST_F(LobbyMenusTest, ARefusedChangeShowsTheServersMessageAndKeepsTheInputs) {
 }
 
 TEST_F(LobbyMenusTest, AChangeReachesTheRememberedLogin) {
-    storage_test::TempDir dir;
-    auto preferences = platform::Preferences::AtFile(dir.Path() / "preferences.json");
-    platform::MemorySecretStore secrets;
-    LoginPreferences(preferences, secrets).Save("demo", "demo123");
-    menus.password->preferences = &preferences;
-    menus.password->secrets = &secrets;
+    LoginPreferences(*preferences, secrets).Save("demo", "demo123");
 
     OpenPasswordWindow();
     Fill("demo123", "fresh1", "fresh1");
@@ -110,7 +128,7 @@ TEST_F(LobbyMenusTest, AChangeReachesTheRememberedLogin) {
     EXPECT_EQ(Message(), "Password Changed Successfully");
     EXPECT_EQ(menus.password->newPasswordTxt->GetText(), "");
     EXPECT_TRUE(h.Server().Players().PasswordMatches("demo", "fresh1"));
-    auto remembered = LoginPreferences(preferences, secrets).Remembered();
+    auto remembered = LoginPreferences(*preferences, secrets).Remembered();
     ASSERT_TRUE(remembered);
     EXPECT_EQ(remembered->password, "fresh1");
     EXPECT_FALSE(h.Log().Contains("fresh1"));  // no password in the log
@@ -152,7 +170,10 @@ TEST_F(LobbyMenusTest, LogoutWithTheServerUnreachableGivesUpAfterFiveTriesAndLea
     double start = h.GetEngine().Clock().Time();
     ASSERT_TRUE(h.RunUntil([&] { return h.ActiveScene() == "Login"; }, 40));
     EXPECT_NEAR(h.GetEngine().Clock().Time() - start, 4, 0.2);  // four 1 s waits between five tries
-    EXPECT_EQ(Requests(paths::kLogout), 5u);
+    // The transport sends a try again by itself once when the kept-alive connection of the player details
+    // dies under it, so the server may see one request more than the client made tries.
+    EXPECT_GE(Requests(paths::kLogout), 5u);
+    EXPECT_LE(Requests(paths::kLogout), 6u);
     EXPECT_EQ(h.Log().Count("Logout Error: "), 1u);
     EXPECT_EQ(h.Log().Count("Logout failed, exiting anyway."), 1u);
     EXPECT_FALSE(h.Log().Contains("Logout completed."));
@@ -172,8 +193,7 @@ TEST_F(LobbyMenusTest, LogoutEndsTheSessionAndQuitClosesTheClient) {
     EXPECT_EQ(sent[0].authHeader, "Bearer " + key);
 
     gameData::gameKey = key = *h.Server().Players().OpenSession("demo");
-    h.Load("Lobby");
-    h.Frame();
+    EnterLobby();
     ASSERT_TRUE(Click("MenuButton"));
     h.RunFor(0.25);
     ASSERT_TRUE(Click("SubMenu/QuitButton"));

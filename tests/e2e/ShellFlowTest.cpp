@@ -1,6 +1,7 @@
 // The shell against the local game server on one stepped clock: configuration, login with the demo
 // account, the lobby's details and buttons, a take-game entry that fills the session and starts the clock,
-// a wrong password, and an expired session that leads back to "Login".
+// a wrong password, an expired session that leads back to "Login", and a password change through the side
+// menu followed by a logout and a login with the new password.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -14,6 +15,7 @@
 #include "gameData.h"
 #include "lobby.h"
 #include "login.h"
+#include "passwordChanger.h"
 #include "platform/core/Scene.h"
 #include "platform/storage/MemorySecretStore.h"
 #include "platform/storage/StorageTestSupport.h"
@@ -47,6 +49,7 @@ protected:
         screen->passwordInput->SetText(password);
         ASSERT_TRUE(platform::testing::ClickButton(h.GetEngine(), h.Find("Canvas/LoginPanel/LoginButton")));
     }
+    bool Click(const char* path) { return platform::testing::ClickButton(h.GetEngine(), h.Find(path)); }
     lobby* LobbyReady() {
         if (!h.RunUntil([&] { return h.ActiveScene() == "Lobby"; }, 10)) return nullptr;
         h.Frame();  // the lobby starts: content hidden until the details arrive
@@ -75,8 +78,7 @@ TEST_F(ShellFlowTest, TheDemoAccountReachesTheLobbyAndEntersATakeGame) {
     EXPECT_EQ(shown, 11u);
     EXPECT_FALSE(h.Log().Contains(*gameData::gameKey)) << "the session key is never logged";
 
-    ASSERT_TRUE(
-        platform::testing::ClickButton(h.GetEngine(), h.Find("Canvas/LobbyContent/Btn_zeduruzedar2")));
+    ASSERT_TRUE(Click("Canvas/LobbyContent/Row/Btn_zeduruzedar2"));
     ASSERT_TRUE(h.RunUntil([&] { return h.ActiveScene() == "AmericanFunRlt"; }, 10));
     EXPECT_GT(gameData::totalGameTime, 15);
     EXPECT_EQ(gameData::betArray.size(), 160u);
@@ -98,9 +100,46 @@ TEST_F(ShellFlowTest, AnExpiredSessionLeadsBackToLogin) {
     LogIn("demo", "demo123");
     ASSERT_NE(LobbyReady(), nullptr);
     h.Server().Players().EndSessionsOf("demo");
-    ASSERT_TRUE(
-        platform::testing::ClickButton(h.GetEngine(), h.Find("Canvas/LobbyContent/Btn_rouletteSpin")));
+    h.RunFor(0.1);                            // the row's paging starts once the row is laid out
+    ASSERT_TRUE(Click("Canvas/RightArrow"));  // the spin game is on the row's second page
+    h.RunFor(0.5);
+    ASSERT_TRUE(Click("Canvas/LobbyContent/Row/Btn_rouletteSpin"));
     ASSERT_TRUE(h.RunUntil([&] { return h.ActiveScene() == "Login"; }, 10));
+}
+
+TEST_F(ShellFlowTest, AChangedPasswordIsRememberedAndLogsInAfterALogout) {
+    h.FindComponent<login>("Canvas/Login")->rememberToggleBtn->SetIsOn(true);
+    LogIn("demo", "demo123");
+    ASSERT_NE(LobbyReady(), nullptr);
+
+    ASSERT_TRUE(Click("Canvas/MenuButton"));
+    h.RunFor(0.25);
+    ASSERT_TRUE(Click("Canvas/SubMenu/PasswordButton"));
+    h.Frame();
+    auto* changer = h.FindComponent<passwordChanger>("Canvas/Lobby");
+    changer->oldPasswordTxt->SetText("demo123");
+    changer->newPasswordTxt->SetText("fresh1");
+    changer->confirmPasswordTxt->SetText("fresh1");
+    ASSERT_TRUE(Click("Canvas/PasswordWindow/ChangeButton"));
+    ASSERT_TRUE(h.RunUntil([&] { return !changer->passwordMsgTxt->GetText().empty(); }, 5));
+    EXPECT_EQ(changer->passwordMsgTxt->GetText(), "Password Changed Successfully");
+    EXPECT_FALSE(h.Log().Contains("fresh1"));
+
+    ASSERT_TRUE(Click("Canvas/PasswordWindow/CloseButton"));
+    ASSERT_TRUE(Click("Canvas/MenuButton"));
+    h.RunFor(0.25);
+    ASSERT_TRUE(Click("Canvas/SubMenu/LogoutButton"));
+    ASSERT_TRUE(h.RunUntil([&] { return h.ActiveScene() == "Login"; }, 5));
+    EXPECT_FALSE(gameData::gameKey);
+    h.Frame();
+
+    // The remembered login holds the new password: pressing the button as it stands logs in.
+    auto* screen = h.FindComponent<login>("Canvas/Login");
+    EXPECT_EQ(screen->playerNameInput->GetText(), "demo");
+    EXPECT_EQ(screen->passwordInput->GetText(), "fresh1");
+    ASSERT_TRUE(Click("Canvas/LoginPanel/LoginButton"));
+    ASSERT_NE(LobbyReady(), nullptr);
+    EXPECT_FALSE(h.Server().Players().PasswordMatches("demo", "demo123"));
 }
 
 }  // namespace

@@ -83,8 +83,8 @@ protected:
     // Enters the game from the lobby early enough in a round to bet before its 10 s mark.
     void EnterGame(TakePhase expected = TakePhase::Open) {
         ASSERT_TRUE(h.RunUntil([&] { return ServerSecondsLeft() >= 30 && ServerSecondsLeft() <= 50; }, 60));
-        ASSERT_TRUE(
-            platform::testing::ClickButton(h.GetEngine(), h.Find("Canvas/LobbyContent/Btn_zeduruzedar2")));
+        ASSERT_TRUE(platform::testing::ClickButton(h.GetEngine(),
+                                                   h.Find("Canvas/LobbyContent/Row/Btn_zeduruzedar2")));
         ASSERT_TRUE(h.RunUntil([&] { return h.ActiveScene() == "AmericanFunRlt"; }, 10));
         h.Frame();  // the controller starts
         ASSERT_NE(fixture.game, nullptr);

@@ -46,7 +46,7 @@ protected:
         Start();
         Respond(200, kDetails);
     }
-    platform::Object* Tile(const std::string& name) { return h_.Find("Canvas/LobbyContent/" + name); }
+    platform::Object* Tile(const std::string& name) { return h_.Find("Canvas/LobbyContent/Row/" + name); }
     std::vector<std::string> Shown() {
         std::vector<std::string> names;
         for (auto& b : screen_->totalGameButtonsArray)
@@ -59,6 +59,15 @@ protected:
         return true;
     }
     std::string Response() { return screen_->responseMsgTxt->GetText(); }
+    // Pages the row to the right until the game's button is in view, then presses it.
+    bool PressGame(const std::string& name) {
+        h_.RunFor(0.1);  // the row's paging starts once the row has been laid out
+        for (int page = 0; page < 4 && !platform::testing::ReachableAt(h_.GetEngine(), *Tile(name)); ++page) {
+            if (!Click("Canvas/RightArrow")) return false;
+            h_.RunFor(0.5);
+        }
+        return Click("Canvas/LobbyContent/Row/" + name);
+    }
 
     lobby* screen_ = nullptr;
 };
@@ -104,10 +113,10 @@ TEST_F(LobbySceneTest, DuplicateAndUnknownCodesShowOnlyTheFirstButtonOfEachOffer
 
 TEST_F(LobbySceneTest, ADoubleClickStartsOneLoad) {
     Enter();
-    ASSERT_TRUE(Click("Canvas/LobbyContent/Btn_zeduruzedar2"));
-    Click("Canvas/LobbyContent/Btn_zeduruzedar2");
+    ASSERT_TRUE(Click("Canvas/LobbyContent/Row/Btn_zeduruzedar2"));
+    Click("Canvas/LobbyContent/Row/Btn_zeduruzedar2");
     h_.Step();
-    Click("Canvas/LobbyContent/Btn_zeduruzedar2");
+    Click("Canvas/LobbyContent/Row/Btn_zeduruzedar2");
     h_.Step();
     EXPECT_EQ(http_->RequestCount(), 2u);
     EXPECT_TRUE(AllEnabled(false));
@@ -124,7 +133,7 @@ TEST_F(LobbySceneTest, ADoubleClickStartsOneLoad) {
 
 TEST_F(LobbySceneTest, ATakeEntryFillsTheRoundSyncsTheClockWithTheDelayAndLoadsTheGame) {
     Enter();
-    ASSERT_TRUE(Click("Canvas/LobbyContent/Btn_zeduruzedar2"));
+    ASSERT_TRUE(Click("Canvas/LobbyContent/Row/Btn_zeduruzedar2"));
     h_.RunFor(1.9);  // the answer arrives 1.9 s after the send
     Respond(200, TakeAnswer("G-19"));
     EXPECT_EQ(gameData::playerCredit, 990.5);
@@ -152,7 +161,7 @@ TEST_F(LobbySceneTest, FailedEntriesKeepTheLobbyUsable) {
     };
     Enter();
     for (const Case& c : cases) {
-        ASSERT_TRUE(Click("Canvas/LobbyContent/Btn_zeduruzedar2")) << c.name;
+        ASSERT_TRUE(Click("Canvas/LobbyContent/Row/Btn_zeduruzedar2")) << c.name;
         h_.Step();
         if (c.answer.empty()) {
             for (int i = 0; i < 3; ++i) {
@@ -186,14 +195,14 @@ TEST_F(LobbySceneTest, AButtonWithoutAGameGivesTheButtonsBack) {
 
 TEST_F(LobbySceneTest, AnExpiredEntryLeadsToLogin) {
     Enter();
-    ASSERT_TRUE(Click("Canvas/LobbyContent/Btn_zadu2vadUdo"));
+    ASSERT_TRUE(PressGame("Btn_zadu2vadUdo"));
     Respond(200, R"({"success":false,"message":"expired"})");
     EXPECT_EQ(h_.ActiveScene(), "Login") << "loaded at the end of the answer's frame";
 }
 
 TEST_F(LobbySceneTest, ASmartEntryLoadsTheSceneOfItsCode) {
     Enter();
-    ASSERT_TRUE(Click("Canvas/LobbyContent/Btn_zadu2vadUdo"));
+    ASSERT_TRUE(PressGame("Btn_zadu2vadUdo"));
     EXPECT_EQ(http_->Request(1).url, "http://h/smart");
     Respond(
         200,
@@ -252,6 +261,17 @@ TEST_F(LobbySceneTest, TheModelPictureOfTheWeekdayOrTheFixedOne) {
     for (size_t i = 0; i < screen_->Girls.size(); ++i)
         EXPECT_EQ(screen_->Girls[i]->ActiveSelf(), static_cast<int>(i) == mondayFirst) << i;
     EXPECT_TRUE(screen_->ModelContainer->ActiveSelf());
+}
+
+TEST_F(LobbySceneTest, TheModelSwitchShowsTheNextPictureRoundToTheFirst) {
+    gameData::lobbyModelShow = 1;
+    h_.Load("Lobby");
+    screen_ = h_.FindComponent<lobby>("Canvas/Lobby");
+    Enter();  // the loading window covers the switch until the details arrive
+    const int today = (h_.GetEngine().Clock().LocalWeekday() + 6) % 7;
+    ASSERT_TRUE(Click("Canvas/ModelContainer/ModelsChangeButton"));
+    for (size_t i = 0; i < screen_->Girls.size(); ++i)
+        EXPECT_EQ(screen_->Girls[i]->ActiveSelf(), static_cast<int>(i) == (today + 1) % 7) << i;
 }
 
 }  // namespace

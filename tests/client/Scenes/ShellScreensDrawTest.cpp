@@ -1,5 +1,6 @@
 // The login and lobby screens drawn headless: the controls are where the hit test finds them, in their
-// colours, and each screen is written as a PNG (screenshots/ under the working directory) for a look.
+// colours, and each screen (the lobby also with its side menu and password window open) is written as a
+// PNG (screenshots/ under the working directory) for a look.
 #include <filesystem>
 
 #include "BonusPopupAnimator.h"
@@ -49,6 +50,13 @@ TEST_F(ShellScreensDrawTest, Login) {
     h_.Find("Canvas/DownloadWindow")->SetActive(true);
     h_.Step();
     EXPECT_TRUE(renderer_->SaveScreenshot("screenshots/login-download.png"));
+
+    gameData::xmasLoginSnow = gameData::xmasLoginGirlCap = 1;
+    h_.Load("Login");
+    h_.RunFor(2);
+    EXPECT_TRUE(platform::testing::ReachableAt(h_.GetEngine(), *h_.Find("Canvas/LoginPanel/LoginButton")))
+        << "the decorations take no touch";
+    EXPECT_TRUE(renderer_->SaveScreenshot("screenshots/login-seasonal.png"));
 }
 
 TEST_F(ShellScreensDrawTest, Lobby) {
@@ -62,14 +70,42 @@ TEST_F(ShellScreensDrawTest, Lobby) {
     Respond(
         200,
         R"({"success":true,"balance":10000,"player_id":"P1","parent":"A","s_parent":"S","ss_parent":"T"})");
-    h_.Step();
+    h_.RunFor(6);  // the row's paging starts and the bulletin runs into view
     EXPECT_TRUE(
-        platform::testing::ReachableAt(h_.GetEngine(), *h_.Find("Canvas/LobbyContent/Btn_zeduruzedar2")));
-    EXPECT_TRUE(Near(At("Canvas/LobbyContent/Btn_zeduruzedar2", 88), style::kButton))
+        platform::testing::ReachableAt(h_.GetEngine(), *h_.Find("Canvas/LobbyContent/Row/Btn_zeduruzedar2")));
+    EXPECT_TRUE(Near(At("Canvas/LobbyContent/Row/Btn_zeduruzedar2", 104), style::kButton))
         << "the tile's top edge";
-    EXPECT_TRUE(Near(At("Canvas/LobbyContent/Btn_zeduruzedar2", 74), style::kAccent)) << "its badge";
+    EXPECT_TRUE(Near(At("Canvas/LobbyContent/Row/Btn_zeduruzedar2", 86), style::kAccent)) << "its badge";
+    EXPECT_TRUE(platform::testing::ReachableAt(h_.GetEngine(), *h_.Find("Canvas/RightArrow")));
+    EXPECT_FALSE(h_.Find("Canvas/LeftArrow")->ActiveSelf()) << "at the left end";
+    EXPECT_TRUE(platform::testing::ReachableAt(h_.GetEngine(), *h_.Find("Canvas/MenuButton")));
     EXPECT_TRUE(renderer_->SaveScreenshot("screenshots/lobby.png"));
-    ASSERT_TRUE(Click("Canvas/LobbyContent/Btn_rouletteSpin"));
+
+    ASSERT_TRUE(Click("Canvas/MenuButton"));
+    h_.RunFor(0.3);
+    for (const char* control : {"Canvas/SubMenu/PasswordButton", "Canvas/SubMenu/LogoutButton",
+                                "Canvas/SubMenu/QuitButton", "Canvas/SubMenu/SoundToggle/Box"})
+        EXPECT_TRUE(platform::testing::ReachableAt(h_.GetEngine(), *h_.Find(control))) << control;
+    EXPECT_TRUE(renderer_->SaveScreenshot("screenshots/lobby-menu.png"));
+    ASSERT_TRUE(Click("Canvas/SubMenu/PasswordButton"));
+    h_.Step();
+    h_.FindComponent<platform::InputField>("Canvas/PasswordWindow/OldPassword")->SetText("demo123");
+    h_.FindComponent<platform::InputField>("Canvas/PasswordWindow/NewPassword")->SetText("fresh1");
+    ASSERT_TRUE(Click("Canvas/PasswordWindow/ChangeButton"));
+    h_.Step();
+    EXPECT_EQ(h_.FindComponent<platform::Text>("Canvas/PasswordWindow/PasswordMsgTxt")->GetText(),
+              "All fields are required!");
+    EXPECT_TRUE(
+        platform::testing::ReachableAt(h_.GetEngine(), *h_.Find("Canvas/PasswordWindow/CloseButton")));
+    EXPECT_TRUE(renderer_->SaveScreenshot("screenshots/password.png"));
+    ASSERT_TRUE(Click("Canvas/PasswordWindow/CloseButton"));
+    h_.Step();
+
+    // The second page of the row, then a game of it starting.
+    ASSERT_TRUE(Click("Canvas/RightArrow"));
+    h_.RunFor(0.5);
+    EXPECT_TRUE(h_.Find("Canvas/LeftArrow")->ActiveSelf());
+    ASSERT_TRUE(Click("Canvas/LobbyContent/Row/Btn_rouletteSpin"));
     h_.Step();
     EXPECT_TRUE(renderer_->SaveScreenshot("screenshots/lobby-starting.png"));
 }
