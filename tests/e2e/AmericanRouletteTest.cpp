@@ -64,7 +64,7 @@ protected:
         auto* lobbyScreen = h.FindComponent<lobby>("Canvas/Lobby");
         ASSERT_TRUE(h.RunUntil([&] { return lobbyScreen->lobbyContent->ActiveSelf(); }, 10));
         ASSERT_TRUE(
-            platform::testing::ClickButton(h.GetEngine(), h.Find("Canvas/LobbyContent/Btn_zeduruzedar2")));
+            platform::testing::ClickButton(h.GetEngine(), h.Find("Canvas/LobbyContent/Row/Btn_zeduruzedar2")));
         ASSERT_TRUE(h.RunUntil([&] { return h.ActiveScene() == "AmericanFunRlt"; }, 10));
         h.Frame();
         game = h.FindComponent<AmericanFunRlt>("AmericanFunRlt");
