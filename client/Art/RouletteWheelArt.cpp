@@ -135,7 +135,7 @@ platform::Object* BuildRouletteWheel(platform::Object* parent, const RouletteWhe
     const int count = static_cast<int>(def.wheelOrder.size());
     const float step = 360.0f / static_cast<float>(count);
     const float r = size / 2 * kWheelNumberRadius;
-    const float fontSize = std::max(8.0f, size * 0.045f);
+    const float fontSize = std::max(8.0f, size * 0.038f);
     for (int i = 0; i < count; ++i) {
         const int number = def.wheelOrder[static_cast<size_t>(i)];
         const float a = -static_cast<float>(i) * step / kDegrees;

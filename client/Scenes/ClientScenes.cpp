@@ -1,6 +1,7 @@
 // The scene table: names as the client loads them.
 #include "client/Scenes/ClientScenes.h"
 
+#include "client/Scenes/AmericanFunRltScene.h"
 #include "client/Scenes/IntroScene.h"
 #include "client/Scenes/LoadingScene.h"
 #include "client/Scenes/LobbyScene.h"
@@ -17,6 +18,7 @@ void RegisterClientScenes(platform::SceneManager& scenes, const ClientSettings& 
     scenes.Register("Login", BuildLoginScene);
     scenes.Register("Lobby", BuildLobbyScene);
     scenes.Register("Plinko", BuildPlinkoScene);
+    scenes.Register("AmericanFunRlt", BuildAmericanFunRltScene);
     scenes.Register("ZedUruzedarEuropean", BuildZedUruzedarEuropeanScene);
 }
 

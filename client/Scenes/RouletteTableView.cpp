@@ -94,7 +94,7 @@ void DrawFelt(Object* root, const RouletteTable& table, const RouletteTableLayou
         const RoulettePosition& p = table.Position(i);
         Image* image = Flat(root, "Box " + p.name, at.Size(place.area), at.Centre(place.area),
                             CellSprite(at.Size(place.area), BoxColour(p)));
-        Label(&image->GetObject(), BoxText(p, twelve), at.cell.y * 0.3f, at.Size(place.area), {});
+        Label(&image->GetObject(), BoxText(p, twelve), at.cell.y * 0.27f, at.Size(place.area), {});
         if (p.type == "Twelves") ++twelve;
     }
 }

@@ -143,6 +143,7 @@ std::optional<size_t> TakeGameController::IndexOf(const TakeBetPos& position) co
 void TakeGameController::PlaceBet(int, TakeBetPos& position) {
     std::optional<size_t> index = IndexOf(position);
     if (!index || !position.IsEnabled()) return;
+    BeforeChipsPlaced();
     AfterBetChange(cycle_->Book().Place(*index, gameData::coinValue));
 }
 
@@ -165,7 +166,9 @@ void TakeGameController::DoubleButtonClick() {
 }
 
 void TakeGameController::PrevButtonClick() {
-    AfterBetChange(cycle_->Book().Rebet());
+    const BetOutcome outcome = cycle_->Book().Rebet();
+    if (outcome.changed) BeforeChipsPlaced();
+    AfterBetChange(outcome);
 }
 
 void TakeGameController::AfterBetChange(const BetOutcome& outcome) {

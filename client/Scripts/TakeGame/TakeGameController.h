@@ -89,6 +89,8 @@ protected:
     virtual Sound SoundOf(TakeSound sound) const;
     virtual Sound ChipSound(BetSound sound) const;
     virtual void OnHook(TakeHook) {}
+    // A chip is about to go on an open position, or a rebet has just been put on the table.
+    virtual void BeforeChipsPlaced() {}
     virtual void ShowBonus(int bonus);
     virtual void ShowHistory() {}
     virtual void UpdateScoreBoard();
