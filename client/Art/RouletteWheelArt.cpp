@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Roulette/RouletteColours.h"
+#include "client/Art/DiscPainter.h"
 #include "client/Scenes/Style.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
@@ -20,28 +21,8 @@ namespace {
 
 constexpr float kDegrees = 180.0f / std::numbers::pi_v<float>;
 
-uint8_t ToByte(float v) {
-    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-}
-
-Color Mix(Color a, Color b, float t) {
-    t = std::clamp(t, 0.0f, 1.0f);
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
-
 Color Darker(Color c, float f) {
     return {c.r * f, c.g * f, c.b * f, c.a};
-}
-
-Color PocketColour(int number) {
-    switch (RouletteColours::Of(number)) {
-        case RouletteColour::Red:
-            return style::kRed;
-        case RouletteColour::Black:
-            return style::kBlack;
-        default:
-            return style::kGreen;
-    }
 }
 
 constexpr Color kRim = Color::FromBytes(92, 52, 24);
@@ -75,54 +56,34 @@ int RoulettePocketAt(float degrees, int pocketCount) {
 
 platform::SpritePtr RouletteWheelDisc(std::span<const int> wheelOrder, int diameter) {
     const int count = static_cast<int>(wheelOrder.size());
-    if (diameter <= 0 || count == 0) return nullptr;
+    if (count == 0) return nullptr;
     const float radius = static_cast<float>(diameter) / 2;
     const float step = 360.0f / static_cast<float>(count);
-    std::vector<uint8_t> pixels(static_cast<size_t>(diameter) * diameter * 4);
-    for (int py = 0; py < diameter; ++py) {
-        for (int px = 0; px < diameter; ++px) {
-            const float x = static_cast<float>(px) + 0.5f - radius;
-            const float y = radius - (static_cast<float>(py) + 0.5f);  // up is positive, as in the UI
-            const float d = std::hypot(x, y);
-            const float coverage = std::clamp(radius - d + 0.5f, 0.0f, 1.0f);
-            const float angle = std::atan2(-x, y) * kDegrees;  // counter-clockwise from the top
+    return PaintDisc(
+        diameter,
+        [&](float x, float down, float d) {
+            const float angle = std::atan2(-x, -down) * kDegrees;  // counter-clockwise from the top
             const int pocket = RoulettePocketAt(angle, count);
             // Distance in pixels to the pocket's borders, half a step either side of its centre.
             float offset = std::fmod(std::fabs(angle + static_cast<float>(pocket) * step), 360.0f);
             offset = std::min(offset, 360.0f - offset);
             const float fret = (step / 2 - offset) / kDegrees * d;
-            const Color c = DiscColour(d / radius, PocketColour(wheelOrder[static_cast<size_t>(pocket)]),
-                                       fret, 1.0f / radius);
-            const size_t i = (static_cast<size_t>(py) * diameter + px) * 4;
-            pixels[i] = ToByte(c.r);
-            pixels[i + 1] = ToByte(c.g);
-            pixels[i + 2] = ToByte(c.b);
-            pixels[i + 3] = ToByte(c.a * coverage);
-        }
-    }
-    return platform::Sprite::FromPixels(diameter, diameter, std::move(pixels), "roulette-wheel");
+            return DiscColour(d / radius, RouletteNumberColour(wheelOrder[static_cast<size_t>(pocket)]), fret,
+                              1.0f / radius);
+        },
+        "roulette-wheel");
 }
 
 platform::SpritePtr RouletteBall(int diameter) {
-    if (diameter <= 0) return nullptr;
     const float radius = static_cast<float>(diameter) / 2;
-    std::vector<uint8_t> pixels(static_cast<size_t>(diameter) * diameter * 4);
-    for (int py = 0; py < diameter; ++py) {
-        for (int px = 0; px < diameter; ++px) {
-            const float x = static_cast<float>(px) + 0.5f - radius,
-                        y = static_cast<float>(py) + 0.5f - radius;
-            const float d = std::hypot(x, y);
+    return PaintDisc(
+        diameter,
+        [&](float x, float y, float) {
             // A highlight towards the top left makes it read as a ball, not a dot.
             const float shine = std::hypot(x + radius * 0.35f, y + radius * 0.35f) / radius;
-            const Color c = Mix(Color{1, 1, 1, 1}, Color::FromBytes(168, 172, 184), shine);
-            const size_t i = (static_cast<size_t>(py) * diameter + px) * 4;
-            pixels[i] = ToByte(c.r);
-            pixels[i + 1] = ToByte(c.g);
-            pixels[i + 2] = ToByte(c.b);
-            pixels[i + 3] = ToByte(std::clamp(radius - d + 0.5f, 0.0f, 1.0f));
-        }
-    }
-    return platform::Sprite::FromPixels(diameter, diameter, std::move(pixels), "roulette-ball");
+            return Mix(Color{1, 1, 1, 1}, Color::FromBytes(168, 172, 184), shine);
+        },
+        "roulette-ball");
 }
 
 platform::Object* BuildRouletteWheel(platform::Object* parent, const RouletteWheelDef& def,

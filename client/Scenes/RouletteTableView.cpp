@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "Roulette/RouletteColours.h"
 #include "Roulette/RouletteTableBuilder.h"
 #include "client/Art/ChipArt.h"
+#include "client/Art/DiscPainter.h"
 #include "client/Scenes/Style.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -43,17 +43,6 @@ Text* Label(Object* parent, std::string text, float size, Vec2 box, Vec2 at, Col
     return label;
 }
 
-Color CellColour(int number) {
-    switch (RouletteColours::Of(number)) {
-        case RouletteColour::Red:
-            return style::kRed;
-        case RouletteColour::Black:
-            return style::kBlack;
-        default:
-            return style::kGreen;
-    }
-}
-
 SpritePtr CellSprite(Vec2 size, Color fill) {
     return SpriteShapes::RoundedRect(static_cast<int>(size.x), static_cast<int>(size.y), 4, fill, 2,
                                      style::kFeltLine);
@@ -83,7 +72,7 @@ void DrawFelt(Object* root, const RouletteTable& table, const RouletteTableLayou
         const TableRect cell = layout.CellOf(n);
         if (cell.width <= 0) continue;
         Image* image = Flat(root, "Cell " + std::to_string(n), at.Size(cell), at.Centre(cell),
-                            CellSprite(at.Size(cell), CellColour(n)));
+                            CellSprite(at.Size(cell), art::RouletteNumberColour(n)));
         Label(&image->GetObject(), RouletteTableBuilder::NumberText(n, layout.DoubleZero()), numberSize,
               at.Size(cell), {});
     }

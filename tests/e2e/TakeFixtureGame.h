@@ -7,31 +7,14 @@
 #include <vector>
 
 #include "AmericanFunRlt/AmericanFunRlt.h"
-#include "AmericanFunRlt/AmericanFunRltBetPos.h"
-#include "AmericanFunRlt/AmericanFunRltCoinButton.h"
-#include "AmericanFunRlt/AmericanFunRltCoinSelectionManager.h"
-#include "AmericanFunRlt/AmericanFunRltWinManager.h"
 #include "Roulette/RouletteColours.h"
-#include "TakeGame/gameCounterUpdate.h"
 #include "devserver/TakeGameRules.h"
-#include "platform/core/Object.h"
 #include "platform/core/Scene.h"
+#include "tests/client/Roulette/RouletteSceneFixture.h"
 
 namespace e2e {
 
-class FixtureWheel : public TakeResultAnimation {
-public:
-    platform::Ref<TakeGameController> controller;
-    int rest = -1;
-    std::vector<int> spins;
-    void SetWheelPosition(int number) override { rest = number; }
-    void SpinToNumber(int number) override {
-        spins.push_back(number);
-        Invoke("stop", 8.0, [this] {
-            if (controller) controller->WheelRotationCompleted();
-        });
-    }
-};
+using roulette_fixture::FixtureWheel;
 
 struct TakeFixtureGame {
     static constexpr size_t kSeventeen = 0, kColumn2 = 1, kRed = 2;
@@ -59,56 +42,13 @@ struct TakeFixtureGame {
         return devserver::TakeGameRules::Roulette(settings, Table(), {});
     }
 
+    // The shared double-zero fixture scene with Bet and Take bound as a scene binds them.
     static TakeFixtureGame Build(platform::Scene& scene) {
-        TakeFixtureGame f;
-        platform::Object& root = *scene.CreateObject("Game");
-        AmericanFunRlt* game = f.game = root.AddComponent<AmericanFunRlt>();
-        game->table = Table();
-        game->balanceTxt = Label(root, "balance");
-        game->totalBetTxt = Label(root, "totalBet");
-        game->totalWinTxt = Label(root, "totalWin");
-        game->msgTxt = Label(root, "message");
-        game->timerTxt = Label(root, "timer");
-        for (size_t i = 0; i < 3; ++i) {
-            platform::Object& spot = *root.CreateChild("Bet" + std::to_string(i));
-            spot.AddComponent<platform::Button>();
-            auto* pos = spot.AddComponent<AmericanFunRltBetPos>();
-            pos->valTxt = Label(spot, "value");
-            pos->Type = game->table->Position(i).type;
-            pos->AssignPayout();
-            game->BetPosButtons.push_back(pos);
-        }
-        auto* chips = root.CreateChild("chips")->AddComponent<AmericanFunRltCoinSelectionManager>();
-        for (int value : {5, 0}) {
-            platform::Object& chip = *root.CreateChild("chip" + std::to_string(value));
-            chip.AddComponent<platform::Button>();
-            auto* coin = chip.AddComponent<AmericanFunRltCoinButton>();
-            coin->coinValue = value;
-            chips->coins.push_back(coin);
-            game->Coins.push_back(coin);
-        }
-        game->coinSelectionManagerClass = chips;
-        game->WinManagerClass = root.CreateChild("win")->AddComponent<AmericanFunRltWinManager>();
-        game->gameCounterUpdateClass = root.CreateChild("adjust")->AddComponent<gameCounterUpdate>();
-        f.wheel = root.CreateChild("wheel")->AddComponent<FixtureWheel>();
-        f.wheel->controller = game;
-        game->wheelSpinner = f.wheel;
-        game->BetButton = ButtonNamed(root, "bet");
+        const roulette_fixture::AmericanScene built = roulette_fixture::BuildAmericanScene(scene, Table());
+        AmericanFunRlt* game = built.game;
         game->BetButton->AddClickListener(*game, [game](platform::Button&) { game->BetButtonClick(); });
-        game->PrevButton = ButtonNamed(root, "prev");
-        game->TakeButton = ButtonNamed(root, "take");
         game->TakeButton->AddClickListener(*game, [game](platform::Button&) { game->takeButtonClicked(); });
-        game->CancelBetButton = ButtonNamed(root, "cancel");
-        game->CancelSpecificBetButton = ButtonNamed(root, "cancelLast");
-        return f;
-    }
-
-private:
-    static platform::Text* Label(platform::Object& parent, const std::string& name) {
-        return parent.CreateChild(name)->AddComponent<platform::Text>();
-    }
-    static platform::Button* ButtonNamed(platform::Object& parent, const std::string& name) {
-        return parent.CreateChild(name)->AddComponent<platform::Button>();
+        return {.game = game, .wheel = built.wheel};
     }
 };
 

@@ -4,14 +4,10 @@
 
 #include <map>
 
+#include "../Roulette/RouletteSceneFixture.h"
 #include "../TakeGame/ScriptedHttp.h"
 #include "AmericanFunRlt/AmericanFunRlt.h"
-#include "AmericanFunRlt/AmericanFunRltBetPos.h"
-#include "AmericanFunRlt/AmericanFunRltCoinButton.h"
-#include "AmericanFunRlt/AmericanFunRltCoinSelectionManager.h"
-#include "AmericanFunRlt/AmericanFunRltWinManager.h"
 #include "Roulette/RouletteColours.h"
-#include "TakeGame/gameCounterUpdate.h"
 #include "TimeManager.h"
 #include "gameData.h"
 #include "platform/core/Scene.h"
@@ -40,28 +36,7 @@ RouletteTable FixtureTable() {
     return RouletteTable(std::move(spots), std::move(straights));
 }
 
-// A wheel that turns for 8 s and reports its stop.
-class FixtureWheel : public TakeResultAnimation {
-public:
-    platform::Ref<TakeGameController> controller;
-    int rest = -1;
-    std::vector<int> spins;
-    void SetWheelPosition(int number) override { rest = number; }
-    void SpinToNumber(int number) override {
-        spins.push_back(number);
-        Invoke("stop", 8.0, [this] {
-            if (controller) controller->WheelRotationCompleted();
-        });
-    }
-};
-
-platform::Text* Label(platform::Object& parent, const std::string& name) {
-    return parent.CreateChild(name)->AddComponent<platform::Text>();
-}
-
-platform::Button* ButtonNamed(platform::Object& parent, const std::string& name) {
-    return parent.CreateChild(name)->AddComponent<platform::Button>();
-}
+using roulette_fixture::FixtureWheel;
 
 class AmericanFunRltScene : public ::testing::Test {
 protected:
@@ -87,43 +62,10 @@ protected:
     }
 
     void Build(platform::Scene& scene) {
-        platform::Object& root = *scene.CreateObject("Game");
-        game = root.AddComponent<AmericanFunRlt>();
-        game->table = FixtureTable();
-        game->balanceTxt = Label(root, "balance");
-        game->totalBetTxt = Label(root, "totalBet");
-        game->totalWinTxt = Label(root, "totalWin");
-        game->msgTxt = Label(root, "message");
-        game->timerTxt = Label(root, "timer");
-        for (int i = 0; i < 3; ++i) {
-            platform::Object& spot = *root.CreateChild("Bet" + std::to_string(i));
-            spot.AddComponent<platform::Button>();
-            auto* pos = spot.AddComponent<AmericanFunRltBetPos>();
-            pos->valTxt = Label(spot, "value");
-            pos->Type = game->table->Position(static_cast<size_t>(i)).type;
-            pos->AssignPayout();
-            game->BetPosButtons.push_back(pos);
-        }
-        auto* chips = root.CreateChild("chips")->AddComponent<AmericanFunRltCoinSelectionManager>();
-        for (int value : {5, 0}) {
-            platform::Object& chip = *root.CreateChild("chip" + std::to_string(value));
-            chip.AddComponent<platform::Button>();
-            auto* coin = chip.AddComponent<AmericanFunRltCoinButton>();
-            coin->coinValue = value;
-            chips->coins.push_back(coin);
-            game->Coins.push_back(coin);
-        }
-        game->coinSelectionManagerClass = chips;
-        game->WinManagerClass = root.CreateChild("win")->AddComponent<AmericanFunRltWinManager>();
-        game->gameCounterUpdateClass = root.CreateChild("adjust")->AddComponent<gameCounterUpdate>();
-        wheel = root.CreateChild("wheel")->AddComponent<FixtureWheel>();
-        wheel->controller = game;
-        game->wheelSpinner = wheel;
-        game->BetButton = ButtonNamed(root, "bet");
-        game->PrevButton = ButtonNamed(root, "prev");
-        game->TakeButton = ButtonNamed(root, "take");
-        game->CancelBetButton = ButtonNamed(root, "cancel");
-        game->CancelSpecificBetButton = ButtonNamed(root, "cancelLast");
+        const roulette_fixture::AmericanScene built =
+            roulette_fixture::BuildAmericanScene(scene, FixtureTable());
+        game = built.game;
+        wheel = built.wheel;
     }
 
     std::optional<platform::HttpResult> Answer(const platform::HttpRequest& r) {

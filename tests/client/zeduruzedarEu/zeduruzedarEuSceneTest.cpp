@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "../Roulette/RouletteSceneFixture.h"
 #include "../TakeGame/ScriptedHttp.h"
 #include "Roulette/RouletteColours.h"
 #include "TimeManager.h"
@@ -38,13 +39,8 @@ RouletteTable FixtureTable() {
     return RouletteTable(std::move(spots), std::move(straights));
 }
 
-platform::Text* Label(platform::Object& parent, const std::string& name) {
-    return parent.CreateChild(name)->AddComponent<platform::Text>();
-}
-
-platform::Button* ButtonNamed(platform::Object& parent, const std::string& name) {
-    return parent.CreateChild(name)->AddComponent<platform::Button>();
-}
+using roulette_fixture::ButtonNamed;
+using roulette_fixture::Label;
 
 class zeduruzedarEuScene : public ::testing::Test {
 protected:
@@ -72,11 +68,7 @@ protected:
         root.AddComponent<platform::RectTransform>();
         game = root.AddComponent<zeduruzedarEu>();
         game->table = FixtureTable();
-        game->balanceTxt = Label(root, "balance");
-        game->totalBetTxt = Label(root, "totalBet");
-        game->totalWinTxt = Label(root, "totalWin");
-        game->msgTxt = Label(root, "message");
-        game->timerTxt = Label(root, "timer");
+        roulette_fixture::AddFigures(root, *game);
         game->timerFillImage = root.CreateChild("fill")->AddComponent<platform::Image>();
 
         platform::Object& table = *root.CreateChild("table");
@@ -129,10 +121,7 @@ protected:
         for (size_t i = 0; i < 3; ++i)
             history->colorBase[i] = platform::SpriteShapes::FilledRect(2, 2, {1, 1, 1, 1});
         game->historyBoxes = {history};
-        game->BetButton = ButtonNamed(root, "bet");
-        game->PrevButton = ButtonNamed(root, "prev");
-        game->TakeButton = ButtonNamed(root, "take");
-        game->CancelBetButton = ButtonNamed(root, "cancel");
+        roulette_fixture::AddControls(root, *game);
         game->ZoomButton = ButtonNamed(root, "zoom");
     }
 

@@ -1,0 +1,183 @@
+// The parts keep the names and places the roulette scenes have always had, so a scene built from them
+// is found by the same paths; only the data passed in tells one game's layout from another's.
+#include "client/Scenes/RouletteSceneParts.h"
+
+#include "DynamicCanvasScaler.h"
+#include "client/Art/ChipArt.h"
+#include "client/Scenes/EffectsBuilder.h"
+#include "client/Scenes/ShellServices.h"
+#include "client/Scenes/Style.h"
+#include "platform/ui/SpriteShapes.h"
+#include "platform/ui/UiFactory.h"
+
+namespace scenes::roulette {
+
+using namespace platform;
+
+namespace {
+
+SpritePtr ControlSprite(Vec2 size, int corner, Color fill, int border = 0, Color line = {}) {
+    return SpriteShapes::RoundedRect(static_cast<int>(size.x), static_cast<int>(size.y), corner, fill, border,
+                                     line);
+}
+
+int ChipFontSize(int value) {
+    if (value >= 1000) return 16;
+    return value > 0 ? 20 : 14;
+}
+
+}  // namespace
+
+RectTransform* RectPtr(Object* object) {
+    return &RectOf(*object);
+}
+
+Object* BuildCanvas(Scene& scene) {
+    EnsureShellServices(scene);
+    Object* canvas = ui::CreateCanvas(scene);
+    canvas->AddComponent<DynamicCanvasScaler>();
+    ui::Stretch(
+        RectOf(ui::CreateImage(canvas, "Background", style::kReference, {}, nullptr, style::kBackground)
+                   ->GetObject()));
+    return canvas;
+}
+
+Text* BuildFigure(Object* canvas, const std::string& caption, Vec2 at, float width) {
+    Image* box = ui::CreateImage(canvas, caption + "Box", {width, 58}, at,
+                                 ControlSprite({width, 58}, 10, style::kPanel, 2, style::kPanelBorder));
+    ui::CreateText(&box->GetObject(), "Caption", caption, style::kSmallSize, {width, 20}, {0, 15},
+                   style::kMutedText);
+    Text* value =
+        ui::CreateText(&box->GetObject(), "Value", "0", style::kBodySize, {width, 30}, {0, -9}, style::kText);
+    value->SetBold(true);
+    return value;
+}
+
+Button* BuildControl(Object* parent, const std::string& name, const std::string& label, Vec2 at, Color colour,
+                     Vec2 size, Object** glow) {
+    ui::ButtonDef def(label);
+    def.fontSize = 20;
+    def.bold = true;
+    def.sprite = ControlSprite(size, 12, colour);
+    Button* button = ui::CreateButton(parent, name, size, at, def);
+    if (glow) {
+        const Vec2 frameSize = size + Vec2{10, 10};
+        Image* frame = ui::CreateImage(&button->GetObject(), "Highlight", frameSize, {},
+                                       ControlSprite(frameSize, 15, Color{0, 0, 0, 0}, 3, style::kAccent));
+        frame->SetRaycastTarget(false);
+        *glow = &frame->GetObject();
+        (*glow)->SetActive(false);
+    }
+    return button;
+}
+
+void BuildTopBar(Object* canvas, TakeGameController& game, const std::string& title, Vec2 controlSize) {
+    ui::CreateText(canvas, "Title", title, style::kHeadingSize, {420, 40}, {-470, 352}, style::kAccent)
+        ->SetBold(true);
+    game.balanceTxt = BuildFigure(canvas, "Balance", {-120, 345}, 190);
+    game.totalBetTxt = BuildFigure(canvas, "Total Bet", {80, 345}, 150);
+    game.totalWinTxt = BuildFigure(canvas, "Win", {240, 345}, 150);
+    Button* exit = BuildControl(canvas, "Exit", "Exit", {590, 345}, style::kDanger, controlSize);
+    exit->AddClickListener(game, [&game](Button&) { game.exitButton_clicked(); });
+}
+
+void BuildMessage(Object* canvas, TakeGameController& game, Vec2 at) {
+    game.msgTxt = ui::CreateText(canvas, "Message", "", style::kBodySize, {820, 30}, at, style::kText);
+    game.msgTxt->SetBold(true);
+}
+
+std::vector<ChipView> BuildChipImages(Object* canvas, const ChipRowDef& def) {
+    std::vector<ChipView> chips;
+    const Vec2 size{def.size, def.size};
+    const int pixels = static_cast<int>(def.size);
+    for (size_t k = 0; k < def.values.size(); ++k) {
+        ChipView chip{.index = k, .value = def.values[k]};
+        const std::string value = std::to_string(chip.value);
+        const Vec2 at = def.at(k);
+        if (def.glow) {
+            chip.glow = ui::CreateImage(canvas, "ChipGlow " + value, size + Vec2{12, 12}, at,
+                                        SpriteShapes::Circle(pixels + 12, style::kAccent));
+            chip.glow->SetRaycastTarget(false);
+        }
+        chip.image = ui::CreateImage(canvas, "Chip " + value, size, at,
+                                     art::ChipSprite(pixels, art::ChipColour(chip.value)));
+        chip.image->GetObject().AddComponent<Button>();
+        ui::CreateText(&chip.image->GetObject(), "Label", chip.value > 0 ? value : "Erase",
+                       static_cast<float>(ChipFontSize(chip.value)), size, {}, style::kText)
+            ->SetBold(true);
+        chips.push_back(chip);
+    }
+    return chips;
+}
+
+ControlsView BuildControls(Object* canvas, TakeGameController& game, const ControlsDef& def) {
+    ControlsView view;
+    Object *betGlow = nullptr, *prevGlow = nullptr, *clearGlow = nullptr, *cancelGlow = nullptr,
+           *takeGlow = nullptr;
+    auto control = [&](Object* parent, const char* name, const char* label, Vec2 at, Color colour,
+                       Object** glow = nullptr) {
+        return BuildControl(parent, name, label, at, colour, def.size, glow);
+    };
+    game.BetButton = control(canvas, "Bet", "Bet", def.bet, style::kSuccess, &betGlow);
+    game.PrevButton = control(canvas, "Prev", "Prev Bet", def.prev, style::kButton, &prevGlow);
+    game.CancelBetButton = control(canvas, "Clear", "Clear", def.clear, style::kButton, &clearGlow);
+    if (def.cancel)
+        game.CancelSpecificBetButton =
+            control(canvas, "Cancel", "Cancel", *def.cancel, style::kButton, &cancelGlow);
+    if (def.takeInHolder) {
+        // The round's rules show and hide Take itself; a layout that moves it moves its holder.
+        view.takeHolder = ui::CreateElement(canvas, "TakeHolder", def.size, def.take);
+        game.TakeButton = control(view.takeHolder, "Take", "Take", {}, style::kAccent, &takeGlow);
+    } else {
+        game.TakeButton = control(canvas, "Take", "Take", def.take, style::kAccent, &takeGlow);
+    }
+    if (def.doubleUp) game.DoubleButton = control(canvas, "Double", "Double", *def.doubleUp, style::kButton);
+    game.ZoomButton = control(canvas, "Zoom", def.zoomLabel.c_str(), def.zoom, style::kPanelBorder);
+    if (def.zoomWidth > 0) RectOf(game.ZoomButton->GetObject()).SetSizeDelta({def.zoomWidth, def.size.y});
+    view.zoomLabel = game.ZoomButton->GetObject().Find("Label")->GetComponent<Text>();
+    game.BetButtonAnim = betGlow;
+    game.PrevBtnAnim = prevGlow;
+    game.CancelBetButtonAnim = clearGlow;
+    game.CancelSpecificBetButtonAnim = cancelGlow;
+    game.TakeButtonAnim = takeGlow;
+
+    game.BetButton->AddClickListener(game, [&game](Button&) { game.BetButtonClick(); });
+    game.PrevButton->AddClickListener(game, [&game](Button&) { game.PrevButtonClick(); });
+    game.CancelBetButton->AddClickListener(game, [&game](Button&) { game.clearAllBetPos_Clicked(); });
+    game.TakeButton->AddClickListener(game, [&game](Button&) { game.takeButtonClicked(); });
+    if (game.CancelSpecificBetButton)
+        game.CancelSpecificBetButton->AddClickListener(
+            game, [&game](Button&) { game.cancelSpecificBetButton_Clicked(); });
+    if (game.DoubleButton)
+        game.DoubleButton->AddClickListener(game, [&game](Button&) { game.DoubleButtonClick(); });
+    return view;
+}
+
+std::vector<HistoryCell> BuildHistoryCells(Object* canvas, const HistoryDef& def) {
+    ui::CreateText(canvas, "HistoryCaption", "Last Numbers", style::kSmallSize, {320, 22}, def.captionAt,
+                   style::kMutedText);
+    std::vector<HistoryCell> cells;
+    const Vec2 size{def.cell, def.cell};
+    for (size_t i = 0; i < def.count; ++i) {
+        Image* box = ui::CreateImage(canvas, "History" + std::to_string(i), size, def.at(i), def.base);
+        Text* number = ui::CreateText(&box->GetObject(), "Number", "", def.fontSize, size, {}, style::kText);
+        number->SetBold(true);
+        cells.push_back({box, number});
+    }
+    return cells;
+}
+
+WheelView BuildWheelDisc(Object* tilt, const art::RouletteWheelDef& def, float ballSize, float ballRadius) {
+    Object* disc = art::BuildRouletteWheel(tilt, def);
+    Object* pivot = ui::CreateElement(tilt, "BallPivot", {1, 1});
+    Image* ball = ui::CreateImage(pivot, "Ball", {ballSize, ballSize}, {0, ballRadius},
+                                  art::RouletteBall(static_cast<int>(ballSize)));
+    return {RectPtr(disc), RectPtr(pivot), RectPtr(&ball->GetObject())};
+}
+
+BonusPopupAnimator* BuildBonus(Object* canvas, TakeGameController& game) {
+    game.bonusPopup = BuildBonusPopup(canvas, {0, 40}, BuildConfetti(canvas));
+    return game.bonusPopup.Get();
+}
+
+}  // namespace scenes::roulette
