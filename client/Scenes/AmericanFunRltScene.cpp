@@ -29,6 +29,7 @@ using roulette::RectPtr;
 
 namespace {
 
+// Places on the reference canvas; the zoomed ones are the betting layout's.
 constexpr Vec2 kTablePos{250, 95};
 constexpr Vec2 kZoomedTablePos{80, 95};
 constexpr Vec2 kWheelPos{-478, 150};

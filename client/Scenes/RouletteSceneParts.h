@@ -107,7 +107,7 @@ Manager* BuildChipRow(platform::Object* canvas, TakeGameController& game, const 
     return chips;
 }
 
-// Where each betting control stands; a control without a place is not built.
+// Where each betting control stands; Cancel and Double are built only where given a place.
 struct ControlsDef {
     platform::Vec2 size{150, 54};
     platform::Vec2 bet{}, prev{}, clear{}, take{}, zoom{};

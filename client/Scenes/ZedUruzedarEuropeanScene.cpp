@@ -28,19 +28,18 @@
 namespace scenes {
 
 using namespace platform;
-using roulette::RectPtr;
 
 namespace {
 
+constexpr float kChipRow = -276;
+constexpr float kControlRow = -342;
+constexpr Vec2 kControlSize{150, 50};
 constexpr Vec2 kTablePos{255, 95};
 constexpr Vec2 kZoomedTablePos{0, 8};
 constexpr Vec2 kWheelPos{-470, 120};
 // The wheel is drawn in the wheel's own units, where the ball rests at radius 130 in the pockets, and
 // scaled down to fit its column.
 constexpr float kWheelScale = 0.92f;
-constexpr Vec2 kControlSize{150, 50};
-constexpr float kChipRow = -276;
-constexpr float kControlRow = -342;
 constexpr Color kHistoryBlack = Color::FromBytes(30, 30, 34);
 constexpr Color kZoomGreen = Color::FromBytes(10, 70, 40);
 constexpr float kTopBar = 74;  // the figures' strip, left uncovered by the zoom backdrop
@@ -134,7 +133,7 @@ void BuildWheel(Object* canvas, zeduruzedarEu& game) {
         tilt, {.wheelOrder = wheel->def.wheelOrder, .diameter = diameter, .doubleZero = false}, 22,
         static_cast<float>(wheel->def.ballRadius));
     wheel->wheel = disc.disc;
-    wheel->tiltHolder = RectPtr(tilt);
+    wheel->tiltHolder = roulette::RectPtr(tilt);
     wheel->ballPivot = disc.pivot;
     wheel->ball = disc.ball;
     wheel->rotationCompleted = [ref = Ref<zeduruzedarEu>(&game)] {
