@@ -19,8 +19,17 @@ platform::Button* Button(platform::Object* parent, std::string name, std::string
                          platform::Vec2 position, platform::Color color);
 platform::InputField* Input(platform::Object* parent, std::string name, std::string placeholder, float width,
                             platform::Vec2 position, bool password);
+// A toggle's row: the box at its left end, the label 16 units right of the box.
+struct ToggleSizes {
+    platform::Vec2 row{260, 40};
+    float box = 34;
+    int boxCorner = 7;
+    float mark = 20;
+    int markCorner = 4;
+    float labelWidth = 210;
+};
 platform::Toggle* LabelledToggle(platform::Object* parent, std::string name, std::string label,
-                                 platform::Vec2 position);
+                                 platform::Vec2 position, const ToggleSizes& sizes = {});
 platform::Object* Spinner(platform::Object* parent, std::string name, float diameter,
                           platform::Vec2 position);
 // Covers the whole parent in the shade colour and takes every touch under it.
