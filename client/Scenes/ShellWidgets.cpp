@@ -3,7 +3,12 @@
 
 #include <cmath>
 
+#include "DynamicCanvasScaler.h"
+#include "KeepAwake.h"
+#include "client/Scenes/ShellServices.h"
 #include "client/Scenes/Style.h"
+#include "escapePress.h"
+#include "platform/core/Scene.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/SpriteShapes.h"
 #include "platform/ui/Text.h"
@@ -20,6 +25,17 @@ int Pixels(float units) {
 }
 
 }  // namespace
+
+Object* ScreenCanvas(Scene& scene, BackKey backKey) {
+    EnsureShellServices(scene);
+    Object* canvas = ui::CreateCanvas(scene);
+    canvas->AddComponent<DynamicCanvasScaler>();
+    canvas->AddComponent<KeepAwake>();
+    if (backKey == BackKey::Quits) canvas->AddComponent<escapePress>();
+    ui::Stretch(
+        ui::CreateImage(canvas, "Background", style::kReference, {}, nullptr, style::kBackground)->Rect());
+    return canvas;
+}
 
 Image* Panel(Object* parent, std::string name, Vec2 size, Vec2 position, Color fill, Color border) {
     return ui::CreateImage(parent, std::move(name), size, position,

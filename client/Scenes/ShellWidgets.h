@@ -11,7 +11,16 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Toggle.h"
 
+namespace platform {
+class Scene;
+}
+
 namespace scenes::widgets {
+
+enum class BackKey { Ignored, Quits };
+// The services, then a canvas that scales to the screen, keeps it awake and (unless told otherwise) quits
+// on the back key, over the shell's background.
+platform::Object* ScreenCanvas(platform::Scene& scene, BackKey backKey = BackKey::Quits);
 
 platform::Image* Panel(platform::Object* parent, std::string name, platform::Vec2 size,
                        platform::Vec2 position, platform::Color fill, platform::Color border);
