@@ -8,10 +8,8 @@
 
 #include "E2EHarness.h"
 #include "LoginStorage.h"
+#include "ShellScenes.h"
 #include "TimeManager.h"
-#include "client/Scenes/LoadingScene.h"
-#include "client/Scenes/LobbyScene.h"
-#include "client/Scenes/LoginScene.h"
 #include "gameData.h"
 #include "lobby.h"
 #include "login.h"
@@ -30,15 +28,7 @@ protected:
         gameData::ResetToDefaults();
         preferences.emplace(platform::Preferences::AtFile(dir.Path() / "preferences.json"));
         LoginStorage::Use(&*preferences, &secrets);
-        scenes::ClientSettings settings;
-        settings.configUrl = h.Server().ConfigUrl();
-        h.Register("Loading", [settings](platform::Scene& s) { scenes::BuildLoadingScene(s, settings); });
-        h.Register("Login", scenes::BuildLoginScene);
-        h.Register("Lobby", scenes::BuildLobbyScene);
-        h.Register("AmericanFunRlt", [](platform::Scene&) {});
-        h.Load("Loading");
-        ASSERT_TRUE(h.RunUntil([&] { return h.ActiveScene() == "Login"; }, 15));
-        h.Frame();
+        ASSERT_TRUE(e2e::StartAtLogin(h, [](platform::Scene&) {}));
     }
     void TearDown() override { LoginStorage::Use(nullptr, nullptr); }
 

@@ -9,11 +9,9 @@
 
 #include "E2EHarness.h"
 #include "LoginStorage.h"
+#include "ShellScenes.h"
 #include "TakeFixtureGame.h"
 #include "TimeManager.h"
-#include "client/Scenes/LoadingScene.h"
-#include "client/Scenes/LobbyScene.h"
-#include "client/Scenes/LoginScene.h"
 #include "devserver/RoundClock.h"
 #include "devserver/ServerPaths.h"
 #include "gameData.h"
@@ -47,16 +45,8 @@ protected:
         gameData::ResetToDefaults();
         preferences.emplace(platform::Preferences::AtFile(dir.Path() / "preferences.json"));
         LoginStorage::Use(&*preferences, &secrets);
-        scenes::ClientSettings settings;
-        settings.configUrl = h.Server().ConfigUrl();
-        h.Register("Loading", [settings](platform::Scene& s) { scenes::BuildLoadingScene(s, settings); });
-        h.Register("Login", scenes::BuildLoginScene);
-        h.Register("Lobby", scenes::BuildLobbyScene);
-        h.Register("AmericanFunRlt",
-                   [this](platform::Scene& s) { fixture = e2e::TakeFixtureGame::Build(s); });
-        h.Load("Loading");
-        ASSERT_TRUE(h.RunUntil([&] { return h.ActiveScene() == "Login"; }, 15));
-        h.Frame();
+        ASSERT_TRUE(
+            e2e::StartAtLogin(h, [this](platform::Scene& s) { fixture = e2e::TakeFixtureGame::Build(s); }));
         auto* screen = h.FindComponent<login>("Canvas/Login");
         ASSERT_NE(screen, nullptr);
         screen->playerNameInput->SetText("demo");
