@@ -1,5 +1,6 @@
 // The controls the login and lobby screens are made of, drawn in the client's style: panels, buttons,
-// text inputs, a toggle with its label, a turning spinner and a dimming overlay.
+// text inputs, a toggle with its label, a turning spinner and a dimming overlay; and the canvas each
+// screen is built on.
 #pragma once
 
 #include <string>
