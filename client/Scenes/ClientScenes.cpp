@@ -1,11 +1,13 @@
 // The scene table: names as the client loads them.
 #include "client/Scenes/ClientScenes.h"
 
+#include "client/Scenes/AmericanFunRltScene.h"
 #include "client/Scenes/IntroScene.h"
 #include "client/Scenes/LoadingScene.h"
 #include "client/Scenes/LobbyScene.h"
 #include "client/Scenes/LoginScene.h"
 #include "client/Scenes/PlinkoScene.h"
+#include "client/Scenes/ZedUruzedarEuropeanScene.h"
 #include "platform/core/SceneManager.h"
 
 namespace scenes {
@@ -16,6 +18,8 @@ void RegisterClientScenes(platform::SceneManager& scenes, const ClientSettings& 
     scenes.Register("Login", BuildLoginScene);
     scenes.Register("Lobby", BuildLobbyScene);
     scenes.Register("Plinko", BuildPlinkoScene);
+    scenes.Register("AmericanFunRlt", BuildAmericanFunRltScene);
+    scenes.Register("ZedUruzedarEuropean", BuildZedUruzedarEuropeanScene);
 }
 
 }  // namespace scenes

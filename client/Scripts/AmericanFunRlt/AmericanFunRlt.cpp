@@ -1,24 +1,85 @@
-// The double-zero roulette's settings over the take-game skeleton.
+// The double-zero roulette's settings over the take-game skeleton and what its own pieces do at the
+// round's hooks: the layouts, the wheel zoom, the win marker and the history cells.
 #include "AmericanFunRlt/AmericanFunRlt.h"
 
 #include "Roulette/RouletteTableBuilder.h"
-#include "Roulette/WinValues.h"
+#include "TakeGame/TakeHistory.h"
+#include "gameData.h"
 
-const RouletteTable& AmericanFunRlt::Table() const {
+const RouletteTable& AmericanFunRlt::FullTable() const {
     static const RouletteTable full = RouletteTableBuilder::American();
-    return table ? *table : full;
+    return full;
 }
 
-TakeGameSettings AmericanFunRlt::BettingSettings() const {
-    TakeGameSettings s = TakeGameSettings::American();
-    s.stakeFields = {{"bet_values", Table().PositionCount()}};
-    return s;
+void AmericanFunRlt::Start() {
+    zoomFlag = true;
+    if (ZoomButton) ZoomButton->AddClickListener(*this, [this](platform::Button&) { zoomButtonClicked(); });
+    TakeGameController::Start();
 }
 
-std::vector<int> AmericanFunRlt::PositionMaxima() const {
-    return Table().Maxima();
+void AmericanFunRlt::OnHook(TakeHook hook) {
+    BetLayoutController* layout = BetLayoutControllerClass.Get();
+    switch (hook) {
+        case TakeHook::BettingClosing:
+            if (layout) layout->RestoreLayout();
+            if (winMarkerOn) WinMarkerOff();
+            return;
+        case TakeHook::BetSending:
+            if (layout) layout->RestoreLayout();
+            return;
+        case TakeHook::SpinStarting:
+            if (layout) layout->ZoomInWheel();
+            return;
+        case TakeHook::OutcomeShowing:
+            if (layout) layout->ZoomOutWheel();
+            HighLightWinningPos();
+            return;
+        case TakeHook::BettingOpening:
+        case TakeHook::WinShown:
+            return;
+    }
 }
 
-std::optional<std::vector<int>> AmericanFunRlt::WinValuesFor(const std::vector<int>& stakes) const {
-    return WinValues::Of(Table(), stakes);
+void AmericanFunRlt::BeforeChipsPlaced() {
+    if (zoomFlag && BetLayoutControllerClass) BetLayoutControllerClass->ZoomLayout();
+    if (winMarkerOn) WinMarkerOff();
+}
+
+void AmericanFunRlt::zoomButtonClicked() {
+    zoomFlag = !zoomFlag;
+    if (zoomButtonLabel) zoomButtonLabel->SetText(zoomFlag ? "Wheel Zoom: ON" : "Wheel Zoom: OFF");
+    // Switching on waits for the next chip; switching off restores the table at once.
+    if (!zoomFlag && BetLayoutControllerClass) BetLayoutControllerClass->RestoreLayout();
+}
+
+TakeBetPos* AmericanFunRlt::StraightPosition(int number) const {
+    std::optional<size_t> index = Table().StraightOf(number);
+    if (!index || *index >= BetPosButtons.size()) return nullptr;
+    return BetPosButtons[*index].Get();
+}
+
+void AmericanFunRlt::HighLightWinningPos() {
+    // The session record is mirrored after the round's steps, so the number is read from the round.
+    TakeBetPos* position = StraightPosition(Cycle().Record().winNumber);
+    if (!position) return;
+    position->showWinmarker();
+    markedPosition_ = position;
+    winMarkerOn = true;
+}
+
+void AmericanFunRlt::WinMarkerOff() {
+    // The marker shown is the one hidden, even if the result moved on since.
+    if (markedPosition_) markedPosition_->hideWinmarker();
+    markedPosition_ = nullptr;
+    winMarkerOn = false;
+}
+
+void AmericanFunRlt::ShowHistory() {
+    const TakeRoundRecord r = Cycle().Record();
+    const std::vector<TakeHistoryCell> cells =
+        TakeHistory::Cells(r.historyWinNo, r.historyBonus, HistoryBox.size(), Table().OutcomeCount());
+    for (size_t i = 0; i < HistoryBox.size() && i < cells.size(); ++i) {
+        if (HistoryBox[i] && cells[i].number != -1)
+            HistoryBox[i]->setHistory(cells[i].number, cells[i].bonus);
+    }
 }

@@ -5,13 +5,14 @@
 
 namespace {
 
-constexpr std::array kKindNames{"ClockText",  "Message",   "Buttons",     "Figures",     "Stakes",
-                                "History",    "Blink",     "Sound",       "Vibrate",     "ShowBonus",
-                                "Hook",       "SendBet",   "FetchResult", "ResyncClock", "RestartClock",
-                                "SyncClock",  "StartSpin", "RestWheel",   "CoinShower",  "StartTake",
-                                "StopSounds", "Leave"};
+constexpr std::array kKindNames{"ClockText",    "ClockFill",  "Message",   "Buttons",     "Figures",
+                                "Stakes",       "History",    "Blink",     "Sound",       "Vibrate",
+                                "ShowBonus",    "Hook",       "SendBet",   "FetchResult", "ResyncClock",
+                                "RestartClock", "SyncClock",  "StartSpin", "RestWheel",   "CoinShower",
+                                "StartTake",    "StopSounds", "Leave"};
 constexpr std::array kSoundNames{"Tick", "Win", "Lose", "ButtonClick", "Take", "Exit", "ExitClick"};
-constexpr std::array kHookNames{"BettingClosing", "BetSending", "SpinStarting", "OutcomeShowing", "WinShown"};
+constexpr std::array kHookNames{"BettingClosing", "BetSending", "SpinStarting",
+                                "OutcomeShowing", "WinShown",   "BettingOpening"};
 
 }  // namespace
 
@@ -33,6 +34,8 @@ std::ostream& operator<<(std::ostream& out, const TakeAction& a) {
         case Kind::StartSpin:
         case Kind::RestWheel:
             return out << "(" << a.number << ")";
+        case Kind::ClockFill:
+            return out << "(" << a.amount << ")";
         case Kind::SyncClock:
             return out << "(" << a.serverTime << ", " << a.nextDraw << ", " << a.delay << ")";
         case Kind::Leave:

@@ -19,11 +19,13 @@ enum class TakeHook {
     SpinStarting,    // just before the result animation starts
     OutcomeShowing,  // the animation has stopped, before the outcome is shown
     WinShown,        // a win is shown and Take offered
+    BettingOpening,  // betting is about to open (credit above 0), before its message
 };
 
 struct TakeAction {
     enum class Kind {
         ClockText,  // text
+        ClockFill,  // amount: the clock's fill image, 0 to 1
         Message,    // text: the message line
         Buttons,    // every control refreshed from the cycle's state
         Figures,    // balance, total bet and win refreshed from the cycle's state
@@ -56,11 +58,13 @@ struct TakeAction {
     int64_t serverTime = 0;
     int64_t nextDraw = 0;
     double delay = 0;
+    double amount = 0;
 
     bool operator==(const TakeAction&) const = default;
 
     static TakeAction Of(Kind kind) { return {.kind = kind}; }
     static TakeAction Clock(std::string text) { return {.kind = Kind::ClockText, .text = std::move(text)}; }
+    static TakeAction Fill(double amount) { return {.kind = Kind::ClockFill, .amount = amount}; }
     static TakeAction Message(std::string text) { return {.kind = Kind::Message, .text = std::move(text)}; }
     static TakeAction Blink(bool shown) { return {.kind = Kind::Blink, .flag = shown}; }
     static TakeAction Play(TakeSound sound) { return {.kind = Kind::Sound, .sound = sound}; }

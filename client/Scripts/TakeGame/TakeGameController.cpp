@@ -11,6 +11,7 @@
 #include "TimeManager.h"
 #include "gameData.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/SceneManager.h"
 
@@ -142,6 +143,7 @@ std::optional<size_t> TakeGameController::IndexOf(const TakeBetPos& position) co
 void TakeGameController::PlaceBet(int, TakeBetPos& position) {
     std::optional<size_t> index = IndexOf(position);
     if (!index || !position.IsEnabled()) return;
+    BeforeChipsPlaced();
     AfterBetChange(cycle_->Book().Place(*index, gameData::coinValue));
 }
 
@@ -164,7 +166,9 @@ void TakeGameController::DoubleButtonClick() {
 }
 
 void TakeGameController::PrevButtonClick() {
-    AfterBetChange(cycle_->Book().Rebet());
+    const BetOutcome outcome = cycle_->Book().Rebet();
+    if (outcome.changed) BeforeChipsPlaced();
+    AfterBetChange(outcome);
 }
 
 void TakeGameController::AfterBetChange(const BetOutcome& outcome) {
@@ -201,6 +205,9 @@ void TakeGameController::Carry(const TakeAction& a) {
     switch (a.kind) {
         case Kind::ClockText:
             return SetText(timerTxt, a.text);
+        case Kind::ClockFill:
+            if (timerFillImage) timerFillImage->SetFillAmount(static_cast<float>(a.amount));
+            return;
         case Kind::Message:
             return SetText(msgTxt, a.text);
         case Kind::Buttons:
@@ -274,6 +281,8 @@ void TakeGameController::ApplyButtons() {
     const TakeBetBook& book = cycle_->Book();
     if (book.IsOpen() && TakeButtonRules::EraserFallsBack(gameData::coinValue, book.TotalBet()))
         DefaultCoinSelected(cycle_->Betting().fallbackChip);
+    if (cycle_->Betting().logsEmptyTable && book.IsOpen() && book.TotalBet() <= 0)
+        platform::Log::Info("llllllllllllllllll......" + std::to_string(book.PreviousBetAmount()));
     const TakeButtonStates b = TakeButtonRules::For(book.RoundState(), cycle_->Betting());
     SetControl(BetButton, BetButtonAnim, b.bet);
     SetControl(PrevButton, PrevBtnAnim, b.prev);

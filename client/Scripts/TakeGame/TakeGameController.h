@@ -19,6 +19,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 class BonusPopupAnimator;
@@ -32,6 +33,7 @@ public:
     // Scene settings.
     platform::Ref<platform::Text> balanceTxt, totalBetTxt, totalWinTxt, msgTxt, timerTxt;
     platform::Ref<BonusPopupAnimator> bonusPopup;  // shown after a spin with a bonus, hidden at 10 s
+    platform::Ref<platform::Image> timerFillImage;  // games whose clock has a fill
     std::vector<platform::Ref<TakeBetPos>> BetPosButtons;
     std::vector<platform::Ref<TakeCoinButton>> Coins;
     platform::Ref<TakeResultAnimation> wheelSpinner;
@@ -87,6 +89,8 @@ protected:
     virtual Sound SoundOf(TakeSound sound) const;
     virtual Sound ChipSound(BetSound sound) const;
     virtual void OnHook(TakeHook) {}
+    // A chip is about to go on an open position, or a rebet has just been put on the table.
+    virtual void BeforeChipsPlaced() {}
     virtual void ShowBonus(int bonus);
     virtual void ShowHistory() {}
     virtual void UpdateScoreBoard();

@@ -18,6 +18,7 @@ TakeGameSettings TakeGameSettings::European() {
     s.winValueCount = 37;
     s.buttons = TakeButtonLayout::SideBySide;
     s.hasCancelLast = false;
+    s.logsEmptyTable = true;
     s.messages.bettingOpen = "Minimum Bet Is 1";
     return s;
 }

@@ -33,6 +33,7 @@ struct TakeGameSettings {
     TakeButtonLayout buttons = TakeButtonLayout::SharedBetPrev;
     bool hasCancelLast = true;     // the cancel-the-last-position button
     bool cancelHighlights = true;  // the two cancel buttons have highlight objects
+    bool logsEmptyTable = false;   // a log line with the last bet whenever the open table is empty
     TakeMessages messages;
 
     size_t PositionCount() const;

@@ -66,6 +66,8 @@ TakeActions TakeRoundCycle::Enter(const TakeEntry& e) {
     lastSecond_ = static_cast<int>(std::ceil(e.remainingTime));
 
     TakeActions out;
+    if (round_.clockFill)
+        out.push_back(TakeAction::Fill(TakeRoundSettings::ClockFillOf(e.remainingTime, totalGameTime_)));
     if (round_.IsOutcome(e.winNumber)) out.push_back(TakeAction::Rest(e.winNumber));
     out.push_back(TakeAction::Of(Kind::History));
     out.push_back(TakeAction::Of(Kind::Stakes));
@@ -104,6 +106,8 @@ void TakeRoundCycle::RestoreStakes(const TakeEntry& e, TakeActions& out) {
 TakeActions TakeRoundCycle::OnSecondMark(int second) {
     if (left_) return {};
     TakeActions out{TakeAction::Clock(round_.ClockTextOf(second))};
+    if (round_.clockFill)
+        out.push_back(TakeAction::Fill(TakeRoundSettings::ClockFillOf(second, totalGameTime_)));
     const std::optional<int> previous = std::exchange(lastSecond_, second);
     remainingTime_ = static_cast<float>(second);
     const bool resyncSecond = round_.IsResyncSecond(second);
@@ -168,6 +172,7 @@ void TakeRoundCycle::EnableBetting(TakeActions& out) {
         SetPhase(TakePhase::Closed, out);
         return;
     }
+    out.push_back(TakeAction::At(TakeHook::BettingOpening));
     out.push_back(TakeAction::Message(betting_.messages.bettingOpen));
     SetPhase(TakePhase::Open, out);
 }

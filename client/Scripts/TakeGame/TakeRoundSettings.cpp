@@ -34,6 +34,7 @@ TakeRoundSettings TakeRoundSettings::European() {
     TakeRoundSettings s;
     s.clockText = ClockText::TwoDigits;
     s.zeroText = "00";
+    s.clockFill = true;
     s.tick = TickRule::LastNine;
     s.outcomeCount = 37;
     return s;

@@ -32,6 +32,7 @@ struct TakeRoundSettings {
     int zeroTextSecond = 60;  // the second whose clock text is `zeroText`
     std::string zeroText = "00:00";
     std::vector<int> resyncSeconds{30};  // seconds that re-synchronise the clock, once each per round
+    bool clockFill = false;              // a fill image beside the clock empties as the round runs down
     TickRule tick = TickRule::EverySecondUnlessSpinning;
     bool hasBlink = true;  // the clock-base blink of the last seconds before betting closes
     bool hasBonusPopup = true;
@@ -46,6 +47,9 @@ struct TakeRoundSettings {
     bool StartsCoinShower(int bonus) const;
     bool IsOutcome(int number) const { return number >= 0 && number < outcomeCount; }
     bool IsResyncSecond(int second) const;
+    // The clock fill with `remaining` seconds of a `totalGameTime` round left: 0 at the round's start, 1 at
+    // the draw. The round length is checked above 0 before any fill is asked for.
+    static double ClockFillOf(double remaining, int totalGameTime) { return 1.0 - remaining / totalGameTime; }
     bool Ticks(int second, bool spinning) const;
     // The clock-base blink is shown exactly in these seconds (when the game has one).
     static bool BlinkShown(int second) { return second > 10 && second <= 15; }

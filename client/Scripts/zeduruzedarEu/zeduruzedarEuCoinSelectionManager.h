@@ -1,0 +1,6 @@
+// The single-zero roulette's chip group: the take-game group (first chip by default).
+#pragma once
+
+#include "TakeGame/TakeCoinSelectionManager.h"
+
+class zeduruzedarEuCoinSelectionManager : public TakeCoinSelectionManager {};
