@@ -5,10 +5,6 @@
 // lobby, which shows the server's balance.
 #include <gtest/gtest.h>
 
-#include <optional>
-
-#include "E2EHarness.h"
-#include "LoginStorage.h"
 #include "ShellScenes.h"
 #include "TakeFixtureGame.h"
 #include "TimeManager.h"
@@ -19,8 +15,6 @@
 #include "login.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Scene.h"
-#include "platform/storage/MemorySecretStore.h"
-#include "platform/storage/StorageTestSupport.h"
 #include "platform/testing/UiTesting.h"
 
 namespace {
@@ -37,31 +31,16 @@ devserver::ServerSettings FixtureServer() {
     return settings;
 }
 
-class TakeRoundE2E : public ::testing::Test {
+class TakeRoundE2E : public e2e::ShellSession {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(h.Started());
-        h.Server().Players().SetBalance("demo", kStartBalance);
-        gameData::ResetToDefaults();
-        preferences.emplace(platform::Preferences::AtFile(dir.Path() / "preferences.json"));
-        LoginStorage::Use(&*preferences, &secrets);
-        ASSERT_TRUE(
-            e2e::StartAtLogin(h, [this](platform::Scene& s) { fixture = e2e::TakeFixtureGame::Build(s); }));
-        auto* screen = h.FindComponent<login>("Canvas/Login");
-        ASSERT_NE(screen, nullptr);
-        screen->playerNameInput->SetText("demo");
-        screen->passwordInput->SetText("demo123");
-        ASSERT_TRUE(platform::testing::ClickButton(h.GetEngine(), h.Find("Canvas/LoginPanel/LoginButton")));
-        ASSERT_NE(LobbyReady(), nullptr);
-    }
-    void TearDown() override { LoginStorage::Use(nullptr, nullptr); }
+    TakeRoundE2E() : ShellSession(FixtureServer()) {}
 
-    lobby* LobbyReady() {
-        if (!h.RunUntil([&] { return h.ActiveScene() == "Lobby"; }, 10)) return nullptr;
-        h.Frame();
-        auto* screen = h.FindComponent<lobby>("Canvas/Lobby");
-        if (!screen || !h.RunUntil([&] { return screen->lobbyContent->ActiveSelf(); }, 10)) return nullptr;
-        return screen;
+    void SetUp() override {
+        h.Server().Players().SetBalance("demo", kStartBalance);
+        ASSERT_TRUE(StartAtLogin("AmericanFunRlt",
+                                 [this](platform::Scene& s) { fixture = e2e::TakeFixtureGame::Build(s); }));
+        LogIn("demo", "demo123");
+        ASSERT_NE(LobbyReady(), nullptr);
     }
 
     int ServerSecondsLeft() {
@@ -73,10 +52,7 @@ protected:
     // Enters the game from the lobby early enough in a round to bet before its 10 s mark.
     void EnterGame(TakePhase expected = TakePhase::Open) {
         ASSERT_TRUE(h.RunUntil([&] { return ServerSecondsLeft() >= 30 && ServerSecondsLeft() <= 50; }, 60));
-        ASSERT_TRUE(platform::testing::ClickButton(h.GetEngine(),
-                                                   h.Find("Canvas/LobbyContent/Row/Btn_zeduruzedar2")));
-        ASSERT_TRUE(h.RunUntil([&] { return h.ActiveScene() == "AmericanFunRlt"; }, 10));
-        h.Frame();  // the controller starts
+        ASSERT_TRUE(ShellSession::EnterGame("Btn_zeduruzedar2", "AmericanFunRlt"));
         ASSERT_NE(fixture.game, nullptr);
         ASSERT_EQ(fixture.game->Cycle().Phase(), expected) << Message();
     }
@@ -119,10 +95,6 @@ protected:
     std::string Message() { return fixture.game ? fixture.game->msgTxt->GetText() : "<no game>"; }
     int ClientSecond() { return TimeManager::Instance()->CurrentSecond(); }
 
-    e2e::E2EHarness h{FixtureServer()};
-    storage_test::TempDir dir;
-    std::optional<platform::Preferences> preferences;
-    platform::MemorySecretStore secrets;
     e2e::TakeFixtureGame fixture;
 };
 
