@@ -10,6 +10,7 @@
 #include <chrono>
 #include <optional>
 
+#include "devserver/LocalListener.h"
 #include "platform/core/Log.h"
 
 namespace devserver {
@@ -30,14 +31,11 @@ struct HttpTransport::Impl : std::enable_shared_from_this<Impl> {
           clock(std::move(serverClock)),
           activity(counter) {}
 
-    void Accept();
-
     asio::io_context& io;
     Handler handler;
     ServerClock clock;
     ActivityCounter& activity;
-    std::optional<tcp::acceptor> acceptor;
-    uint16_t port = 0;
+    LocalListener listener;
 };
 
 namespace {
@@ -177,18 +175,6 @@ private:
 
 }  // namespace
 
-void HttpTransport::Impl::Accept() {
-    acceptor->async_accept([self = shared_from_this()](beast::error_code error, tcp::socket socket) {
-        if (error == asio::error::operation_aborted || !self->acceptor || !self->acceptor->is_open()) return;
-        if (error) {
-            platform::Log::Warning("devserver: accept failed: " + error.message());
-        } else {
-            std::make_shared<HttpSession>(std::move(socket), self)->Start();
-        }
-        self->Accept();
-    });
-}
-
 HttpTransport::HttpTransport(asio::io_context& io, Handler handler, ServerClock clock,
                              ActivityCounter& activity)
     : impl_(std::make_shared<Impl>(io, std::move(handler), std::move(clock), activity)) {}
@@ -196,30 +182,19 @@ HttpTransport::HttpTransport(asio::io_context& io, Handler handler, ServerClock 
 HttpTransport::~HttpTransport() = default;
 
 bool HttpTransport::Listen(uint16_t port) {
-    beast::error_code error;
-    tcp::acceptor acceptor(impl_->io);
-    tcp::endpoint endpoint(asio::ip::make_address_v4("127.0.0.1"), port);
-    acceptor.open(endpoint.protocol(), error);
-    if (!error) acceptor.set_option(asio::socket_base::reuse_address(true), error);
-    if (!error) acceptor.bind(endpoint, error);
-    if (!error) acceptor.listen(asio::socket_base::max_listen_connections, error);
-    if (error) {
-        platform::Log::Error("devserver: cannot listen on 127.0.0.1:" + std::to_string(port) + ": " +
-                             error.message());
-        return false;
-    }
-    impl_->port = acceptor.local_endpoint().port();
-    impl_->acceptor.emplace(std::move(acceptor));
-    asio::post(impl_->io, [impl = impl_] { impl->Accept(); });
-    return true;
+    return impl_->listener.Listen(
+        impl_->io, port, {"devserver: cannot listen on ", "devserver: accept failed: "}, impl_,
+        [impl = impl_.get()](tcp::socket socket) {
+            std::make_shared<HttpSession>(std::move(socket), impl->shared_from_this())->Start();
+        });
 }
 
 uint16_t HttpTransport::Port() const {
-    return impl_->port;
+    return impl_->listener.Port();
 }
 
 void HttpTransport::Release() {
-    impl_->acceptor.reset();
+    impl_->listener.Release();
 }
 
 }  // namespace devserver

@@ -11,6 +11,7 @@
 #include <mutex>
 #include <optional>
 
+#include "devserver/LocalListener.h"
 #include "platform/core/Log.h"
 
 namespace devserver {
@@ -31,7 +32,7 @@ class WsConnection;
 struct SocketEndpoint::Impl : std::enable_shared_from_this<Impl> {
     Impl(asio::io_context& ioContext, ActivityCounter& counter) : io(ioContext), activity(counter) {}
 
-    void Accept();
+    void Accepted(tcp::socket socket);
     std::vector<std::string> Received(const std::string& frame);
     void Register(const std::shared_ptr<WsConnection>& connection);
     std::vector<std::shared_ptr<WsConnection>> Live();
@@ -41,8 +42,7 @@ struct SocketEndpoint::Impl : std::enable_shared_from_this<Impl> {
 
     asio::io_context& io;
     ActivityCounter& activity;
-    std::optional<tcp::acceptor> acceptor;
-    uint16_t port = 0;
+    LocalListener listener;
     std::atomic<size_t> accepted{0};
     std::atomic<bool> released{false};  // the context is gone: nothing may be posted any more
 
@@ -173,27 +173,19 @@ private:
 
 }  // namespace
 
-void SocketEndpoint::Impl::Accept() {
-    acceptor->async_accept([self = shared_from_this()](beast::error_code error, tcp::socket socket) {
-        if (error == asio::error::operation_aborted || !self->acceptor || !self->acceptor->is_open()) return;
-        if (error) {
-            platform::Log::Warning("devserver: socket accept failed: " + error.message());
-        } else {
-            self->accepted.fetch_add(1);
-            SocketAcceptFault fault;
-            {
-                std::lock_guard lock(self->mutex);
-                fault = self->acceptFault;
-            }
-            if (fault.kind == SocketAcceptFault::Kind::Drop) {
-                beast::error_code ignored;
-                socket.close(ignored);
-            } else {
-                std::make_shared<WsConnection>(std::move(socket), self)->Start(fault);
-            }
-        }
-        self->Accept();
-    });
+void SocketEndpoint::Impl::Accepted(tcp::socket socket) {
+    accepted.fetch_add(1);
+    SocketAcceptFault fault;
+    {
+        std::lock_guard lock(mutex);
+        fault = acceptFault;
+    }
+    if (fault.kind == SocketAcceptFault::Kind::Drop) {
+        beast::error_code ignored;
+        socket.close(ignored);
+    } else {
+        std::make_shared<WsConnection>(std::move(socket), shared_from_this())->Start(fault);
+    }
 }
 
 std::vector<std::string> SocketEndpoint::Impl::Received(const std::string& frame) {
@@ -237,26 +229,13 @@ SocketEndpoint::SocketEndpoint(asio::io_context& io, ActivityCounter& activity)
 SocketEndpoint::~SocketEndpoint() = default;
 
 bool SocketEndpoint::Listen(uint16_t port) {
-    beast::error_code error;
-    tcp::acceptor acceptor(impl_->io);
-    tcp::endpoint endpoint(asio::ip::make_address_v4("127.0.0.1"), port);
-    acceptor.open(endpoint.protocol(), error);
-    if (!error) acceptor.set_option(asio::socket_base::reuse_address(true), error);
-    if (!error) acceptor.bind(endpoint, error);
-    if (!error) acceptor.listen(asio::socket_base::max_listen_connections, error);
-    if (error) {
-        platform::Log::Error("devserver: cannot listen for sockets on 127.0.0.1:" + std::to_string(port) +
-                             ": " + error.message());
-        return false;
-    }
-    impl_->port = acceptor.local_endpoint().port();
-    impl_->acceptor.emplace(std::move(acceptor));
-    asio::post(impl_->io, [impl = impl_] { impl->Accept(); });
-    return true;
+    return impl_->listener.Listen(
+        impl_->io, port, {"devserver: cannot listen for sockets on ", "devserver: socket accept failed: "},
+        impl_, [impl = impl_.get()](tcp::socket socket) { impl->Accepted(std::move(socket)); });
 }
 
 uint16_t SocketEndpoint::Port() const {
-    return impl_->port;
+    return impl_->listener.Port();
 }
 
 size_t SocketEndpoint::OpenConnections() const {
@@ -306,7 +285,7 @@ void SocketEndpoint::SetAcceptFault(SocketAcceptFault fault) {
 
 void SocketEndpoint::Release() {
     impl_->released = true;
-    impl_->acceptor.reset();
+    impl_->listener.Release();
     std::lock_guard lock(impl_->mutex);
     impl_->silent.clear();
 }

@@ -2,12 +2,10 @@
 // and the black fade over everything.
 #include "client/Scenes/IntroScene.h"
 
-#include "DynamicCanvasScaler.h"
-#include "KeepAwake.h"
 #include "client/Art/IntroSounds.h"
 #include "client/Intro/IntroCamera.h"
 #include "client/Intro/IntroManager.h"
-#include "client/Scenes/ShellServices.h"
+#include "client/Scenes/ShellWidgets.h"
 #include "client/Scenes/Style.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/CanvasGroup.h"
@@ -36,12 +34,7 @@ Object* BuildLogo(Object* parent) {
 }  // namespace
 
 void BuildIntroScene(Scene& scene) {
-    EnsureShellServices(scene);
-    Object* canvas = ui::CreateCanvas(scene);
-    canvas->AddComponent<DynamicCanvasScaler>();
-    canvas->AddComponent<KeepAwake>();
-    ui::Stretch(
-        ui::CreateImage(canvas, "Background", style::kReference, {}, nullptr, style::kBackground)->Rect());
+    Object* canvas = widgets::ScreenCanvas(scene, widgets::BackKey::Ignored);
 
     Object* view = ui::CreateElement(canvas, "CameraView", style::kReference);
     auto* camera = view->AddComponent<IntroCamera>();

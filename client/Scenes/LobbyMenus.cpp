@@ -2,14 +2,10 @@
 // full-height strip on the right edge, the leaving message and the password window in the middle.
 #include "client/Scenes/LobbyMenus.h"
 
-#include <cmath>
-#include <string>
-
 #include "SoundToggler.h"
 #include "VibrationToggler.h"
+#include "client/Scenes/ShellWidgets.h"
 #include "client/Scenes/Style.h"
-#include "platform/tween/Tweens.h"
-#include "platform/ui/InputField.h"
 #include "platform/ui/SpriteShapes.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiFactory.h"
@@ -21,87 +17,13 @@ using namespace platform;
 namespace {
 
 constexpr float kMenuWidth = 260;
-const Color kInputFill = Color::FromBytes(244, 246, 250);
-const Color kInputText = Color::FromBytes(20, 24, 40);
-const Color kHint = Color::FromBytes(130, 138, 156);
-
-int Px(float units) {
-    return static_cast<int>(std::lround(units));
-}
-
-Image* Panel(Object* parent, std::string name, Vec2 size, Vec2 position, Color border = style::kPanelBorder) {
-    return ui::CreateImage(parent, std::move(name), size, position,
-                           SpriteShapes::RoundedRect(Px(size.x), Px(size.y), 18, style::kPanel, 3, border));
-}
-
-Button* MenuButton(Object* parent, std::string name, std::string label, Vec2 size, Vec2 position,
-                   Color color) {
-    ui::ButtonDef def(std::move(label));
-    def.sprite = SpriteShapes::RoundedRect(Px(size.x), Px(size.y), 14, color);
-    def.fontSize = style::kBodySize;
-    def.bold = true;
-    return ui::CreateButton(parent, std::move(name), size, position, def);
-}
-
-// Covers the whole screen in shade and takes every touch under it.
-Image* Shade(Object* parent, std::string name) {
-    Image* shade = ui::CreateImage(parent, std::move(name), style::kReference, {}, nullptr, style::kShade);
-    ui::Stretch(shade->Rect());
-    return shade;
-}
-
-InputField* PasswordInput(Object* parent, std::string name, std::string hint, Vec2 position) {
-    const Vec2 size{440, 52};
-    Image* frame = ui::CreateImage(
-        parent, std::move(name), size, position,
-        SpriteShapes::RoundedRect(Px(size.x), Px(size.y), 10, kInputFill, 2, style::kPanelBorder));
-    const Vec2 inner{size.x - 28, size.y};
-    Text* placeholder = ui::CreateText(&frame->GetObject(), "Placeholder", std::move(hint), style::kBodySize,
-                                       inner, {}, kHint, TextAnchor::MiddleLeft);
-    Text* text = ui::CreateText(&frame->GetObject(), "Text", "", style::kBodySize, inner, {}, kInputText,
-                                TextAnchor::MiddleLeft);
-    text->SetWrap(false);
-    auto* input = frame->GetObject().AddComponent<InputField>();
-    input->SetTextComponent(text);
-    input->SetPlaceholder(placeholder);
-    input->SetCharacterLimit(32);
-    input->SetContentType(InputField::ContentType::Password);
-    return input;
-}
-
-Toggle* MenuToggle(Object* parent, std::string name, std::string label, Vec2 position) {
-    Object* row = ui::CreateElement(parent, std::move(name), {220, 44}, position);
-    Image* box = ui::CreateImage(row, "Box", {36, 36}, {-92, 0},
-                                 SpriteShapes::RoundedRect(36, 36, 8, kInputFill, 2, style::kPanelBorder));
-    Image* mark = ui::CreateImage(&box->GetObject(), "Checkmark", {22, 22}, {},
-                                  SpriteShapes::RoundedRect(22, 22, 5, style::kSuccess));
-    auto* toggle = box->GetObject().AddComponent<Toggle>();
-    toggle->SetCheckmark(mark);
-    ui::CreateText(row, "Label", std::move(label), style::kBodySize, {170, 44}, {27, 0}, style::kText,
-                   TextAnchor::MiddleLeft);
-    return toggle;
-}
-
-Object* Spinner(Object* parent, std::string name, float diameter, Vec2 position) {
-    Object* spinner = ui::CreateElement(parent, std::move(name), {diameter, diameter}, position);
-    ui::CreateImage(spinner, "Track", {diameter, diameter}, {},
-                    SpriteShapes::Ring(Px(diameter), 6, style::kPanelBorder));
-    Image* arc = ui::CreateImage(spinner, "Arc", {diameter, diameter}, {},
-                                 SpriteShapes::Ring(Px(diameter), 6, style::kAccent));
-    arc->SetFillMethod(FillMethod::Radial360);
-    arc->SetFillAmount(0.25f);
-    auto* rect = &RectOf(*spinner);
-    Tweens::To([rect] { return rect->Rotation(); }, [rect](float r) { rect->SetRotation(r); }, -360, 1.2,
-               *rect)
-        .SetEase(Ease::Linear)
-        .SetLoops(-1, LoopType::Restart);
-    return spinner;
-}
+const widgets::ToggleSizes kMenuToggle{{220, 44}, 36, 8, 22, 5, 170};
 
 // Three bars: the usual sign of a menu.
 Button* BuildMenuButton(Object* canvas) {
-    Button* button = MenuButton(canvas, "MenuButton", "", {64, 56},
-                                {style::kReference.x / 2 - 52, style::kReference.y / 2 - 46}, style::kButton);
+    Button* button =
+        widgets::Button(canvas, "MenuButton", "", {64, 56},
+                        {style::kReference.x / 2 - 52, style::kReference.y / 2 - 46}, style::kButton);
     for (int i = 0; i < 3; ++i)
         ui::CreateImage(&button->GetObject(), "Bar", {34, 5}, {0, 11.0f - 11.0f * static_cast<float>(i)},
                         SpriteShapes::RoundedRect(34, 5, 2, style::kButtonText));
@@ -118,10 +40,9 @@ struct SideMenu {
 
 // A full-height strip on the right edge over a blocker; touching the blocker beside it closes it.
 SideMenu BuildSideMenu(Object* canvas, lobbySubmenu* menu) {
-    Image* blocker = Shade(canvas, "SubMenuBlocker");
-    blocker->GetObject().AddComponent<Button>()->AddClickListener(
-        *menu, [menu](Button&) { menu->hideLobbySubMenu(); });
-    blocker->GetObject().SetActive(false);
+    Object* blocker = widgets::Overlay(canvas, "SubMenuBlocker");
+    blocker->AddComponent<Button>()->AddClickListener(*menu, [menu](Button&) { menu->hideLobbySubMenu(); });
+    blocker->SetActive(false);
 
     // Built hidden, so the toggles wake with their references set and show the current state.
     Object* strip = ui::CreateElement(canvas, "SubMenu", {kMenuWidth, style::kReference.y});
@@ -138,16 +59,16 @@ SideMenu BuildSideMenu(Object* canvas, lobbySubmenu* menu) {
                     style::kPanelBorder);
     ui::CreateText(strip, "Title", "Menu", style::kHeadingSize, {160, 50}, {-30, 330}, style::kAccent)
         ->SetBold(true);
-    Button* close = MenuButton(strip, "CloseButton", "X", {48, 48}, {90, 330}, style::kPanelBorder);
+    Button* close = widgets::Button(strip, "CloseButton", "X", {48, 48}, {90, 330}, style::kPanelBorder);
     close->AddClickListener(*menu, [menu](Button&) { menu->hideLobbySubMenu(); });
 
-    SideMenu parts{&blocker->GetObject(), strip, nullptr, nullptr, nullptr};
+    SideMenu parts{blocker, strip, nullptr, nullptr, nullptr};
     parts.password =
-        MenuButton(strip, "PasswordButton", "Change Password", {220, 60}, {0, 230}, style::kButton);
-    Toggle* sound = MenuToggle(strip, "SoundToggle", "Sound", {0, 140});
-    Toggle* vibration = MenuToggle(strip, "VibrationToggle", "Vibration", {0, 80});
-    parts.logout = MenuButton(strip, "LogoutButton", "Logout", {220, 60}, {0, -200}, style::kButton);
-    parts.quit = MenuButton(strip, "QuitButton", "Quit", {220, 60}, {0, -280}, style::kDanger);
+        widgets::Button(strip, "PasswordButton", "Change Password", {220, 60}, {0, 230}, style::kButton);
+    Toggle* sound = widgets::LabelledToggle(strip, "SoundToggle", "Sound", {0, 140}, kMenuToggle);
+    Toggle* vibration = widgets::LabelledToggle(strip, "VibrationToggle", "Vibration", {0, 80}, kMenuToggle);
+    parts.logout = widgets::Button(strip, "LogoutButton", "Logout", {220, 60}, {0, -200}, style::kButton);
+    parts.quit = widgets::Button(strip, "QuitButton", "Quit", {220, 60}, {0, -280}, style::kDanger);
     strip->AddComponent<SoundToggler>()->soundToggle = sound;
     strip->AddComponent<VibrationToggler>()->vibrationToggle = vibration;
 
@@ -159,32 +80,32 @@ SideMenu BuildSideMenu(Object* canvas, lobbySubmenu* menu) {
 
 // Shown while the session ends; it takes every touch so nothing else starts meanwhile.
 Object* BuildLeavingPanel(Object* canvas, Text*& message) {
-    Image* shade = Shade(canvas, "LogoutMsgPanel");
-    Panel(&shade->GetObject(), "Panel", {560, 220}, {});
-    message = ui::CreateText(&shade->GetObject(), "MsgTxt", "", style::kHeadingSize, {520, 60}, {0, 40},
-                             style::kText);
-    Spinner(&shade->GetObject(), "LoadingAnim", 56, {0, -45});
-    shade->GetObject().SetActive(false);
-    return &shade->GetObject();
+    Object* shade = widgets::Overlay(canvas, "LogoutMsgPanel");
+    widgets::Panel(shade, "Panel", {560, 220}, {}, style::kPanel, style::kPanelBorder);
+    message = ui::CreateText(shade, "MsgTxt", "", style::kHeadingSize, {520, 60}, {0, 40}, style::kText);
+    widgets::Spinner(shade, "LoadingAnim", 56, {0, -45});
+    shade->SetActive(false);
+    return shade;
 }
 
 Object* BuildPasswordWindow(Object* canvas, passwordChanger* changer) {
-    Image* shade = Shade(canvas, "PasswordWindow");
-    Object* window = &shade->GetObject();
-    Panel(window, "Panel", {560, 500}, {}, style::kAccent);
+    Object* window = widgets::Overlay(canvas, "PasswordWindow");
+    widgets::Panel(window, "Panel", {560, 500}, {}, style::kPanel, style::kAccent);
     ui::CreateText(window, "Title", "Change Password", style::kHeadingSize, {480, 50}, {0, 205},
                    style::kAccent)
         ->SetBold(true);
-    changer->oldPasswordTxt = PasswordInput(window, "OldPassword", "Current password", {0, 130});
-    changer->newPasswordTxt = PasswordInput(window, "NewPassword", "New password", {0, 60});
-    changer->confirmPasswordTxt = PasswordInput(window, "ConfirmPassword", "Confirm new password", {0, -10});
+    changer->oldPasswordTxt = widgets::Input(window, "OldPassword", "Current password", 440, {0, 130}, true);
+    changer->newPasswordTxt = widgets::Input(window, "NewPassword", "New password", 440, {0, 60}, true);
+    changer->confirmPasswordTxt =
+        widgets::Input(window, "ConfirmPassword", "Confirm new password", 440, {0, -10}, true);
     Text* message =
         ui::CreateText(window, "PasswordMsgTxt", "", style::kBodySize, {480, 40}, {0, -70}, style::kAccent);
     changer->passwordMsgTxt = message;
     changer->changeBtn =
-        MenuButton(window, "ChangeButton", "Change", {200, 60}, {-110, -150}, style::kSuccess);
-    Button* close = MenuButton(window, "CloseButton", "Close", {200, 60}, {110, -150}, style::kPanelBorder);
-    changer->loadingAnim = Spinner(window, "LoadingAnim", 44, {0, -215});
+        widgets::Button(window, "ChangeButton", "Change", {200, 60}, {-110, -150}, style::kSuccess);
+    Button* close =
+        widgets::Button(window, "CloseButton", "Close", {200, 60}, {110, -150}, style::kPanelBorder);
+    changer->loadingAnim = widgets::Spinner(window, "LoadingAnim", 44, {0, -215});
     changer->passwordWindow = window;
 
     changer->changeBtn->AddClickListener(*changer, [changer](Button&) { changer->passwordChangeFunction(); });

@@ -6,8 +6,6 @@
 
 #include <array>
 
-#include "DynamicCanvasScaler.h"
-#include "KeepAwake.h"
 #include "LoginStorage.h"
 #include "SmartGameLoaderClass.h"
 #include "TakeGameLoaderClass.h"
@@ -16,10 +14,8 @@
 #include "client/Scenes/Decorations.h"
 #include "client/Scenes/LobbyGameRow.h"
 #include "client/Scenes/LobbyMenus.h"
-#include "client/Scenes/ShellServices.h"
 #include "client/Scenes/ShellWidgets.h"
 #include "client/Scenes/Style.h"
-#include "escapePress.h"
 #include "lobby.h"
 #include "lobbyGameButton.h"
 #include "modelsChange.h"
@@ -176,13 +172,7 @@ void BuildLoadingWindow(Object* canvas, lobby* screen) {
 }  // namespace
 
 void BuildLobbyScene(Scene& scene) {
-    EnsureShellServices(scene);
-    Object* canvas = ui::CreateCanvas(scene);
-    canvas->AddComponent<DynamicCanvasScaler>();
-    canvas->AddComponent<KeepAwake>();
-    canvas->AddComponent<escapePress>();
-    ui::Stretch(
-        ui::CreateImage(canvas, "Background", style::kReference, {}, nullptr, style::kBackground)->Rect());
+    Object* canvas = widgets::ScreenCanvas(scene);
 
     Object* holder = scene.CreateObject("Lobby", canvas);
     auto* screen = holder->AddComponent<lobby>();

@@ -1,13 +1,9 @@
 // Layout of the login screen at 1366 x 768.
 #include "client/Scenes/LoginScene.h"
 
-#include "DynamicCanvasScaler.h"
-#include "KeepAwake.h"
 #include "client/Scenes/Decorations.h"
-#include "client/Scenes/ShellServices.h"
 #include "client/Scenes/ShellWidgets.h"
 #include "client/Scenes/Style.h"
-#include "escapePress.h"
 #include "login.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/UiFactory.h"
@@ -39,13 +35,7 @@ Object* BuildDownloadWindow(Object* canvas, login* screen) {
 }  // namespace
 
 void BuildLoginScene(Scene& scene) {
-    EnsureShellServices(scene);
-    Object* canvas = ui::CreateCanvas(scene);
-    canvas->AddComponent<DynamicCanvasScaler>();
-    canvas->AddComponent<KeepAwake>();
-    canvas->AddComponent<escapePress>();
-    ui::Stretch(
-        ui::CreateImage(canvas, "Background", style::kReference, {}, nullptr, style::kBackground)->Rect());
+    Object* canvas = widgets::ScreenCanvas(scene);
     Object* snow = BuildSnowFall(canvas);
     ui::CreateText(canvas, "Title", "Amusement Games", 52, {900, 70}, {0, 320}, style::kAccent)
         ->SetBold(true);

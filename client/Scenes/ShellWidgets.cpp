@@ -3,7 +3,12 @@
 
 #include <cmath>
 
+#include "DynamicCanvasScaler.h"
+#include "KeepAwake.h"
+#include "client/Scenes/ShellServices.h"
 #include "client/Scenes/Style.h"
+#include "escapePress.h"
+#include "platform/core/Scene.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/SpriteShapes.h"
 #include "platform/ui/Text.h"
@@ -20,6 +25,17 @@ int Pixels(float units) {
 }
 
 }  // namespace
+
+Object* ScreenCanvas(Scene& scene, BackKey backKey) {
+    EnsureShellServices(scene);
+    Object* canvas = ui::CreateCanvas(scene);
+    canvas->AddComponent<DynamicCanvasScaler>();
+    canvas->AddComponent<KeepAwake>();
+    if (backKey == BackKey::Quits) canvas->AddComponent<escapePress>();
+    ui::Stretch(
+        ui::CreateImage(canvas, "Background", style::kReference, {}, nullptr, style::kBackground)->Rect());
+    return canvas;
+}
 
 Image* Panel(Object* parent, std::string name, Vec2 size, Vec2 position, Color fill, Color border) {
     return ui::CreateImage(parent, std::move(name), size, position,
@@ -57,17 +73,22 @@ InputField* Input(Object* parent, std::string name, std::string placeholder, flo
     return input;
 }
 
-Toggle* LabelledToggle(Object* parent, std::string name, std::string label, Vec2 position) {
-    Object* row = ui::CreateElement(parent, std::move(name), {260, 40}, position);
-    Image* box = ui::CreateImage(
-        row, "Box", {34, 34}, {-113, 0},
-        SpriteShapes::RoundedRect(34, 34, 7, Color::FromBytes(244, 246, 250), 2, style::kPanelBorder));
-    Image* mark = ui::CreateImage(&box->GetObject(), "Checkmark", {20, 20}, {},
-                                  SpriteShapes::RoundedRect(20, 20, 4, style::kSuccess));
-    auto* toggle = box->GetObject().AddComponent<Toggle>();
-    toggle->SetCheckmark(mark);
-    ui::CreateText(row, "Label", std::move(label), style::kBodySize, {210, 40}, {25, 0}, style::kText,
-                   TextAnchor::MiddleLeft);
+Toggle* LabelledToggle(Object* parent, std::string name, std::string label, Vec2 position,
+                       const ToggleSizes& sizes) {
+    Object* row = ui::CreateElement(parent, std::move(name), sizes.row, position);
+    const float left = -sizes.row.x / 2;
+    const int box = Pixels(sizes.box);
+    const int mark = Pixels(sizes.mark);
+    Image* frame =
+        ui::CreateImage(row, "Box", {sizes.box, sizes.box}, {left + sizes.box / 2, 0},
+                        SpriteShapes::RoundedRect(box, box, sizes.boxCorner, Color::FromBytes(244, 246, 250),
+                                                  2, style::kPanelBorder));
+    Image* check = ui::CreateImage(&frame->GetObject(), "Checkmark", {sizes.mark, sizes.mark}, {},
+                                   SpriteShapes::RoundedRect(mark, mark, sizes.markCorner, style::kSuccess));
+    auto* toggle = frame->GetObject().AddComponent<Toggle>();
+    toggle->SetCheckmark(check);
+    ui::CreateText(row, "Label", std::move(label), style::kBodySize, {sizes.labelWidth, sizes.row.y},
+                   {left + sizes.box + 16 + sizes.labelWidth / 2, 0}, style::kText, TextAnchor::MiddleLeft);
     return toggle;
 }
 

@@ -5,11 +5,9 @@
 #include <string>
 #include <string_view>
 
-struct LoginResponse {
-    bool readable = false;
-    std::string error;  // why it is not readable
-    bool success = false;
-    std::string message;
+#include "AnswerReader.h"
+
+struct LoginResponse : AnswerStatus {
     double balance = 0;
     std::string entryKey;
 

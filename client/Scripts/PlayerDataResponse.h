@@ -5,11 +5,9 @@
 #include <string>
 #include <string_view>
 
-struct PlayerDataResponse {
-    bool readable = false;
-    std::string error;
-    bool success = false;
-    std::string message;
+#include "AnswerReader.h"
+
+struct PlayerDataResponse : AnswerStatus {
     double balance = 0;
     std::string playerId;
     std::string parent;

@@ -6,11 +6,9 @@
 #include <string_view>
 #include <vector>
 
-struct SmartLoadResponse {
-    bool readable = false;
-    std::string error;
-    bool success = false;
-    std::string message;
+#include "AnswerReader.h"
+
+struct SmartLoadResponse : AnswerStatus {
     std::string gameCode;
     double balance = 0;
     int playCount = 0;

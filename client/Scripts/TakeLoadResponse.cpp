@@ -1,8 +1,6 @@
 // Reading the take-game entry answer in the order its keys are used.
 #include "TakeLoadResponse.h"
 
-#include "platform/data/JsonReader.h"
-
 namespace {
 
 void ReadCoupons(const platform::JsonReader& json, TakeLoadResponse& answer) {
@@ -22,15 +20,7 @@ void ReadCoupons(const platform::JsonReader& json, TakeLoadResponse& answer) {
 
 TakeLoadResponse TakeLoadResponse::Parse(std::string_view body) {
     TakeLoadResponse answer;
-    platform::JsonReader json = platform::JsonReader::Parse(body);
-    if (json.Ok() && !json.Value().is_object()) {
-        answer.error = "the answer is not a JSON object";
-        return answer;
-    }
-    answer.success = json.Bool("success");
-    if (!answer.success) {
-        answer.message = json.String("message");
-    } else {
+    ReadAnswer(body, answer, [&answer](const platform::JsonReader& json) {
         answer.gameCode = json.String("game_code");
         answer.balance = json.Double("balance");
         answer.totalPlay = json.Int("total_play");
@@ -45,8 +35,6 @@ TakeLoadResponse TakeLoadResponse::Parse(std::string_view body) {
         answer.gameCounter = json.Int("game_counter");
         answer.currentServerTimeStamp = json.Int64("currentServerTimeStamp");
         answer.nextDrawTimeStamp = json.Int64("nextDrawTimeStamp");
-    }
-    answer.readable = json.Ok();
-    answer.error = json.Error();
+    });
     return answer;
 }

@@ -8,13 +8,11 @@
 #include <string_view>
 #include <vector>
 
-struct TakeLoadResponse {
+#include "AnswerReader.h"
+
+struct TakeLoadResponse : AnswerStatus {
     static constexpr std::string_view kRoruzoZadCode = "G-22";
 
-    bool readable = false;
-    std::string error;
-    bool success = false;
-    std::string message;
     std::string gameCode;
     double balance = 0;
     int totalPlay = 0;

@@ -34,14 +34,9 @@ void UIFireworks::Awake() {
     field_.SetListener(this);
 }
 
-FireworksSettings UIFireworks::Settings() const {
-    return {fireworksPerSecond, particlesPerExplosion, rocketSpeed, explosionSpeed, particleLife, gravity,
-            particleSize,       maxParticles};
-}
-
 void UIFireworks::Update() {
     if (!panel) return;
-    field_.settings = Settings();
+    field_.settings = settings;
     field_.Step(static_cast<float>(GetEngine().Clock().DeltaTime()), panel->LocalRect());
     const auto& particles = field_.Particles();
     for (size_t i = 0; i < particles.size() && i < views_.size(); ++i) {

@@ -14,15 +14,7 @@ class UIFireworks : public platform::Component, private FireworksField::Listener
 public:
     UIFireworks();
 
-    // Scene settings.
-    float fireworksPerSecond = 2;
-    int particlesPerExplosion = 40;
-    float rocketSpeed = 650;
-    float explosionSpeed = 350;
-    float particleLife = 1.4f;
-    float gravity = 300;
-    float particleSize = 7;
-    int maxParticles = 300;
+    FireworksSettings settings;  // scene settings, read every frame
 
     platform::Ref<platform::RectTransform> panel;
     platform::SpritePtr circleSprite;
@@ -38,7 +30,6 @@ protected:
     void Update() override;
 
 private:
-    FireworksSettings Settings() const;
     void ParticleMade(const FireworkParticle& particle) override;
     void ParticleRemoved(size_t index) override;
 

@@ -185,8 +185,8 @@ TEST(FireworksField, BurstsStopAtTheParticleCapUntilSomeDie) {
 TEST_F(LobbyWidgetsTest, FireworksKeepOneObjectPerParticle) {
     Object* panel = ui::CreateElement(canvas, "GoldFlow", {1366, 768});
     auto* fireworks = panel->AddComponent<UIFireworks>();
-    fireworks->fireworksPerSecond = 6;
-    fireworks->maxParticles = 120;
+    fireworks->settings.fireworksPerSecond = 6;
+    fireworks->settings.maxParticles = 120;
     size_t most = 0;
     for (int frame = 0; frame < 240; ++frame) {
         h.Step();

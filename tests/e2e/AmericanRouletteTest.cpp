@@ -11,62 +11,28 @@
 
 #include "AmericanFunRlt/AmericanFunRlt.h"
 #include "AmericanFunRlt/RouletteControllerAmerican.h"
-#include "E2EHarness.h"
-#include "LoginStorage.h"
 #include "Roulette/WinValues.h"
+#include "ShellScenes.h"
 #include "TimeManager.h"
-#include "client/Scenes/AmericanFunRltScene.h"
-#include "client/Scenes/LoadingScene.h"
-#include "client/Scenes/LobbyScene.h"
-#include "client/Scenes/LoginScene.h"
 #include "gameData.h"
 #include "lobby.h"
 #include "login.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/input/PointerInput.h"
 #include "platform/render/Renderer.h"
-#include "platform/storage/MemorySecretStore.h"
-#include "platform/storage/StorageTestSupport.h"
 #include "platform/testing/UiTesting.h"
 
 namespace {
 
 constexpr double kFps = 30;
 
-class AmericanRouletteTest : public ::testing::Test {
+class AmericanRouletteTest : public e2e::ShellSession {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(h.Started());
-        gameData::ResetToDefaults();
-        preferences.emplace(platform::Preferences::AtFile(dir.Path() / "preferences.json"));
-        LoginStorage::Use(&*preferences, &secrets);
-        scenes::ClientSettings settings;
-        settings.configUrl = h.Server().ConfigUrl();
-        h.Register("Loading", [settings](platform::Scene& s) { scenes::BuildLoadingScene(s, settings); });
-        h.Register("Login", scenes::BuildLoginScene);
-        h.Register("Lobby", scenes::BuildLobbyScene);
-        h.Register("AmericanFunRlt", scenes::BuildAmericanFunRltScene);
-        h.Load("Loading");
-        ASSERT_TRUE(h.RunUntil([&] { return h.ActiveScene() == "Login"; }, 15));
-        h.Frame();
-        EnterFromTheLobby();
-    }
-    void TearDown() override { LoginStorage::Use(nullptr, nullptr); }
-
-    void EnterFromTheLobby() {
-        auto* screen = h.FindComponent<login>("Canvas/Login");
-        ASSERT_NE(screen, nullptr);
-        screen->playerNameInput->SetText("demo");
-        screen->passwordInput->SetText("demo123");
-        ASSERT_TRUE(platform::testing::ClickButton(h.GetEngine(), h.Find("Canvas/LoginPanel/LoginButton")));
-        ASSERT_TRUE(h.RunUntil([&] { return h.ActiveScene() == "Lobby"; }, 10));
-        h.Frame();
-        auto* lobbyScreen = h.FindComponent<lobby>("Canvas/Lobby");
-        ASSERT_TRUE(h.RunUntil([&] { return lobbyScreen->lobbyContent->ActiveSelf(); }, 10));
-        ASSERT_TRUE(
-            platform::testing::ClickButton(h.GetEngine(), h.Find("Canvas/LobbyContent/Row/Btn_zeduruzedar2")));
-        ASSERT_TRUE(h.RunUntil([&] { return h.ActiveScene() == "AmericanFunRlt"; }, 10));
-        h.Frame();
+        ASSERT_TRUE(StartAtLogin());
+        LogIn("demo", "demo123");
+        ASSERT_NE(LobbyReady(), nullptr);
+        ASSERT_TRUE(EnterGame("Btn_zeduruzedar2", "AmericanFunRlt"));
         game = h.FindComponent<AmericanFunRlt>("AmericanFunRlt");
         wheel = h.FindComponent<RouletteControllerAmerican>("Canvas/WheelController");
         ASSERT_NE(game, nullptr);
@@ -111,10 +77,6 @@ protected:
         return renderer->SaveScreenshot("screenshots/" + name);
     }
 
-    e2e::E2EHarness h;
-    storage_test::TempDir dir;
-    std::optional<platform::Preferences> preferences;
-    platform::MemorySecretStore secrets;
     AmericanFunRlt* game = nullptr;
     RouletteControllerAmerican* wheel = nullptr;
     std::unique_ptr<platform::Renderer> renderer;

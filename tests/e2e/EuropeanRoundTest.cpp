@@ -3,60 +3,27 @@
 // win taken, and the balance on screen equal to the server's.
 #include <gtest/gtest.h>
 
-#include <optional>
-
-#include "E2EHarness.h"
-#include "LoginStorage.h"
-#include "client/Scenes/ClientScenes.h"
+#include "ShellScenes.h"
 #include "gameData.h"
-#include "lobby.h"
-#include "login.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Scene.h"
-#include "platform/storage/MemorySecretStore.h"
-#include "platform/storage/StorageTestSupport.h"
 #include "platform/testing/UiTesting.h"
 #include "zeduruzedarEu/FunRltWheelNew.h"
 #include "zeduruzedarEu/zeduruzedarEu.h"
 
 namespace {
 
-class EuropeanRoundTest : public ::testing::Test {
+class EuropeanRoundTest : public e2e::ShellSession {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(h.Started());
-        gameData::ResetToDefaults();
-        preferences.emplace(platform::Preferences::AtFile(dir.Path() / "preferences.json"));
-        LoginStorage::Use(&*preferences, &secrets);
-        scenes::ClientSettings settings;
-        settings.configUrl = h.Server().ConfigUrl();
-        scenes::RegisterClientScenes(h.Scenes(), settings);
-        h.Load("Loading");
-        ASSERT_TRUE(h.RunUntil([&] { return h.ActiveScene() == "Login"; }, 15));
-        h.Frame();
-    }
-    void TearDown() override { LoginStorage::Use(nullptr, nullptr); }
+    void SetUp() override { ASSERT_TRUE(StartAtLogin()); }
 
     bool Click(platform::Object* element) { return platform::testing::ClickButton(h.GetEngine(), element); }
-
-    e2e::E2EHarness h;
-    storage_test::TempDir dir;
-    std::optional<platform::Preferences> preferences;
-    platform::MemorySecretStore secrets;
 };
 
 TEST_F(EuropeanRoundTest, ARoundWithAWinTakenEndsOnTheServersBalance) {
-    auto* screen = h.FindComponent<login>("Canvas/Login");
-    screen->playerNameInput->SetText("demo");
-    screen->passwordInput->SetText("demo123");
-    ASSERT_TRUE(Click(h.Find("Canvas/LoginPanel/LoginButton")));
-    ASSERT_TRUE(h.RunUntil([&] { return h.ActiveScene() == "Lobby"; }, 10));
-    h.Frame();
-    auto* lobbyScreen = h.FindComponent<lobby>("Canvas/Lobby");
-    ASSERT_TRUE(h.RunUntil([&] { return lobbyScreen->lobbyContent->ActiveSelf(); }, 10));
-    ASSERT_TRUE(Click(h.Find("Canvas/LobbyContent/Row/Btn_zeduruzedar1")));
-    ASSERT_TRUE(h.RunUntil([&] { return h.ActiveScene() == "ZedUruzedarEuropean"; }, 10));
-    h.Frame();
+    LogIn("demo", "demo123");
+    ASSERT_NE(LobbyReady(), nullptr);
+    ASSERT_TRUE(EnterGame("Btn_zeduruzedar1", "ZedUruzedarEuropean"));
     auto* game = h.FindComponent<zeduruzedarEu>("zeduruzedarEu");
     ASSERT_NE(game, nullptr);
     ASSERT_TRUE(h.RunUntil([&] { return game->Cycle().Phase() == TakePhase::Open; }, 70));

@@ -4,64 +4,21 @@
 // menu followed by a logout and a login with the new password.
 #include <gtest/gtest.h>
 
-#include <optional>
-
-#include "E2EHarness.h"
-#include "LoginStorage.h"
+#include "ShellScenes.h"
 #include "TimeManager.h"
-#include "client/Scenes/LoadingScene.h"
-#include "client/Scenes/LobbyScene.h"
-#include "client/Scenes/LoginScene.h"
 #include "gameData.h"
 #include "lobby.h"
 #include "login.h"
 #include "passwordChanger.h"
-#include "platform/core/Scene.h"
-#include "platform/storage/MemorySecretStore.h"
-#include "platform/storage/StorageTestSupport.h"
 #include "platform/testing/UiTesting.h"
 
 namespace {
 
-class ShellFlowTest : public ::testing::Test {
+class ShellFlowTest : public e2e::ShellSession {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(h.Started());
-        gameData::ResetToDefaults();
-        preferences.emplace(platform::Preferences::AtFile(dir.Path() / "preferences.json"));
-        LoginStorage::Use(&*preferences, &secrets);
-        scenes::ClientSettings settings;
-        settings.configUrl = h.Server().ConfigUrl();
-        h.Register("Loading", [settings](platform::Scene& s) { scenes::BuildLoadingScene(s, settings); });
-        h.Register("Login", scenes::BuildLoginScene);
-        h.Register("Lobby", scenes::BuildLobbyScene);
-        h.Register("AmericanFunRlt", [](platform::Scene&) {});
-        h.Load("Loading");
-        ASSERT_TRUE(h.RunUntil([&] { return h.ActiveScene() == "Login"; }, 15));
-        h.Frame();
-    }
-    void TearDown() override { LoginStorage::Use(nullptr, nullptr); }
+    void SetUp() override { ASSERT_TRUE(StartAtLogin()); }
 
-    void LogIn(const std::string& name, const std::string& password) {
-        auto* screen = h.FindComponent<login>("Canvas/Login");
-        ASSERT_NE(screen, nullptr);
-        screen->playerNameInput->SetText(name);
-        screen->passwordInput->SetText(password);
-        ASSERT_TRUE(platform::testing::ClickButton(h.GetEngine(), h.Find("Canvas/LoginPanel/LoginButton")));
-    }
     bool Click(const char* path) { return platform::testing::ClickButton(h.GetEngine(), h.Find(path)); }
-    lobby* LobbyReady() {
-        if (!h.RunUntil([&] { return h.ActiveScene() == "Lobby"; }, 10)) return nullptr;
-        h.Frame();  // the lobby starts: content hidden until the details arrive
-        auto* screen = h.FindComponent<lobby>("Canvas/Lobby");
-        if (!h.RunUntil([&] { return screen->lobbyContent->ActiveSelf(); }, 10)) return nullptr;
-        return screen;
-    }
-
-    e2e::E2EHarness h;
-    storage_test::TempDir dir;
-    std::optional<platform::Preferences> preferences;
-    platform::MemorySecretStore secrets;
 };
 
 TEST_F(ShellFlowTest, TheDemoAccountReachesTheLobbyAndEntersATakeGame) {
@@ -78,8 +35,7 @@ TEST_F(ShellFlowTest, TheDemoAccountReachesTheLobbyAndEntersATakeGame) {
     EXPECT_EQ(shown, 11u);
     EXPECT_FALSE(h.Log().Contains(*gameData::gameKey)) << "the session key is never logged";
 
-    ASSERT_TRUE(Click("Canvas/LobbyContent/Row/Btn_zeduruzedar2"));
-    ASSERT_TRUE(h.RunUntil([&] { return h.ActiveScene() == "AmericanFunRlt"; }, 10));
+    ASSERT_TRUE(EnterGame("Btn_zeduruzedar2", "AmericanFunRlt"));
     EXPECT_GT(gameData::totalGameTime, 15);
     EXPECT_EQ(gameData::betArray.size(), 160u);
     ASSERT_NE(TimeManager::Instance(), nullptr);

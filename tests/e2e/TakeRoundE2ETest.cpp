@@ -5,15 +5,9 @@
 // lobby, which shows the server's balance.
 #include <gtest/gtest.h>
 
-#include <optional>
-
-#include "E2EHarness.h"
-#include "LoginStorage.h"
+#include "ShellScenes.h"
 #include "TakeFixtureGame.h"
 #include "TimeManager.h"
-#include "client/Scenes/LoadingScene.h"
-#include "client/Scenes/LobbyScene.h"
-#include "client/Scenes/LoginScene.h"
 #include "devserver/RoundClock.h"
 #include "devserver/ServerPaths.h"
 #include "gameData.h"
@@ -21,8 +15,6 @@
 #include "login.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Scene.h"
-#include "platform/storage/MemorySecretStore.h"
-#include "platform/storage/StorageTestSupport.h"
 #include "platform/testing/UiTesting.h"
 
 namespace {
@@ -39,39 +31,16 @@ devserver::ServerSettings FixtureServer() {
     return settings;
 }
 
-class TakeRoundE2E : public ::testing::Test {
+class TakeRoundE2E : public e2e::ShellSession {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(h.Started());
-        h.Server().Players().SetBalance("demo", kStartBalance);
-        gameData::ResetToDefaults();
-        preferences.emplace(platform::Preferences::AtFile(dir.Path() / "preferences.json"));
-        LoginStorage::Use(&*preferences, &secrets);
-        scenes::ClientSettings settings;
-        settings.configUrl = h.Server().ConfigUrl();
-        h.Register("Loading", [settings](platform::Scene& s) { scenes::BuildLoadingScene(s, settings); });
-        h.Register("Login", scenes::BuildLoginScene);
-        h.Register("Lobby", scenes::BuildLobbyScene);
-        h.Register("AmericanFunRlt",
-                   [this](platform::Scene& s) { fixture = e2e::TakeFixtureGame::Build(s); });
-        h.Load("Loading");
-        ASSERT_TRUE(h.RunUntil([&] { return h.ActiveScene() == "Login"; }, 15));
-        h.Frame();
-        auto* screen = h.FindComponent<login>("Canvas/Login");
-        ASSERT_NE(screen, nullptr);
-        screen->playerNameInput->SetText("demo");
-        screen->passwordInput->SetText("demo123");
-        ASSERT_TRUE(platform::testing::ClickButton(h.GetEngine(), h.Find("Canvas/LoginPanel/LoginButton")));
-        ASSERT_NE(LobbyReady(), nullptr);
-    }
-    void TearDown() override { LoginStorage::Use(nullptr, nullptr); }
+    TakeRoundE2E() : ShellSession(FixtureServer()) {}
 
-    lobby* LobbyReady() {
-        if (!h.RunUntil([&] { return h.ActiveScene() == "Lobby"; }, 10)) return nullptr;
-        h.Frame();
-        auto* screen = h.FindComponent<lobby>("Canvas/Lobby");
-        if (!screen || !h.RunUntil([&] { return screen->lobbyContent->ActiveSelf(); }, 10)) return nullptr;
-        return screen;
+    void SetUp() override {
+        h.Server().Players().SetBalance("demo", kStartBalance);
+        ASSERT_TRUE(StartAtLogin("AmericanFunRlt",
+                                 [this](platform::Scene& s) { fixture = e2e::TakeFixtureGame::Build(s); }));
+        LogIn("demo", "demo123");
+        ASSERT_NE(LobbyReady(), nullptr);
     }
 
     int ServerSecondsLeft() {
@@ -83,10 +52,7 @@ protected:
     // Enters the game from the lobby early enough in a round to bet before its 10 s mark.
     void EnterGame(TakePhase expected = TakePhase::Open) {
         ASSERT_TRUE(h.RunUntil([&] { return ServerSecondsLeft() >= 30 && ServerSecondsLeft() <= 50; }, 60));
-        ASSERT_TRUE(platform::testing::ClickButton(h.GetEngine(),
-                                                   h.Find("Canvas/LobbyContent/Row/Btn_zeduruzedar2")));
-        ASSERT_TRUE(h.RunUntil([&] { return h.ActiveScene() == "AmericanFunRlt"; }, 10));
-        h.Frame();  // the controller starts
+        ASSERT_TRUE(ShellSession::EnterGame("Btn_zeduruzedar2", "AmericanFunRlt"));
         ASSERT_NE(fixture.game, nullptr);
         ASSERT_EQ(fixture.game->Cycle().Phase(), expected) << Message();
     }
@@ -129,10 +95,6 @@ protected:
     std::string Message() { return fixture.game ? fixture.game->msgTxt->GetText() : "<no game>"; }
     int ClientSecond() { return TimeManager::Instance()->CurrentSecond(); }
 
-    e2e::E2EHarness h{FixtureServer()};
-    storage_test::TempDir dir;
-    std::optional<platform::Preferences> preferences;
-    platform::MemorySecretStore secrets;
     e2e::TakeFixtureGame fixture;
 };
 

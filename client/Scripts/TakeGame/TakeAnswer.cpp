@@ -15,3 +15,12 @@ TakeAnswer TakeAnswer::Status(const platform::JsonReader& json, bool canHold) {
         return {.kind = TakeAnswerKind::NotReady, .message = std::move(message)};
     return {.kind = TakeAnswerKind::Refused, .message = std::move(message)};
 }
+
+TakeAnswer TakeAnswer::ClockStamps(const platform::JsonReader& json, int64_t& serverTime, int64_t& nextDraw) {
+    serverTime = json.Int64("currentServerTimeStamp");
+    nextDraw = json.Int64("nextDrawTimeStamp");
+    if (!json.Ok()) return Unreadable(json.Error());
+    if (!json.Has("currentServerTimeStamp") || !json.Has("nextDrawTimeStamp"))
+        return Unreadable("the clock stamps are missing");
+    return {.kind = TakeAnswerKind::Success};
+}

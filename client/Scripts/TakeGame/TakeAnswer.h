@@ -3,6 +3,7 @@
 // "expired" always leads to "Login", a refusal or an unreadable answer to "Lobby".
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -31,6 +32,9 @@ struct TakeAnswer {
     // Reads "success" (and "message" when it is not true). With `canHold`, a "success" of "OnHold" and a
     // message "Coupon Time Remains." mean the answer is not ready yet.
     static TakeAnswer Status(const platform::JsonReader& json, bool canHold = false);
+    // Reads "currentServerTimeStamp" and "nextDrawTimeStamp" last: accepted when every key read so far had
+    // its type and both stamps are there (zeros would put the clock at the draw at once).
+    static TakeAnswer ClockStamps(const platform::JsonReader& json, int64_t& serverTime, int64_t& nextDraw);
     static TakeAnswer Unreadable(std::string error) {
         return {.kind = TakeAnswerKind::Unreadable, .error = std::move(error)};
     }

@@ -15,14 +15,8 @@ TakeClaimResponse TakeClaimResponse::Parse(std::string_view body, const TakeRoun
     r.lastWinNumber = json.Int("last_win_number");
     r.lastBonus = json.Int("last_bonus");
     r.gameCounter = json.Int("game_counter");
-    r.serverTime = json.Int64("currentServerTimeStamp");
-    r.nextDraw = json.Int64("nextDrawTimeStamp");
-    if (!json.Ok()) {
-        r.answer = TakeAnswer::Unreadable(json.Error());
-    } else if (!json.Has("currentServerTimeStamp") || !json.Has("nextDrawTimeStamp")) {
-        // Zero stamps would put the clock at the draw at once.
-        r.answer = TakeAnswer::Unreadable("the clock stamps are missing");
-    } else if (!game.IsOutcome(r.lastWinNumber)) {
+    r.answer = TakeAnswer::ClockStamps(json, r.serverTime, r.nextDraw);
+    if (r.answer.Ok() && !game.IsOutcome(r.lastWinNumber)) {
         r.answer = TakeAnswer::Unreadable("\"last_win_number\": " + std::to_string(r.lastWinNumber) +
                                           " is outside 0.." + std::to_string(game.outcomeCount - 1));
     }

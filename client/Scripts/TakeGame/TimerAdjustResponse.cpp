@@ -6,12 +6,6 @@ TimerAdjustResponse TimerAdjustResponse::Parse(std::string_view body) {
     TimerAdjustResponse r;
     r.answer = TakeAnswer::Status(json);
     if (!r.answer.Ok()) return r;
-    r.serverTime = json.Int64("currentServerTimeStamp");
-    r.nextDraw = json.Int64("nextDrawTimeStamp");
-    if (!json.Ok()) {
-        r.answer = TakeAnswer::Unreadable(json.Error());
-    } else if (!json.Has("currentServerTimeStamp") || !json.Has("nextDrawTimeStamp")) {
-        r.answer = TakeAnswer::Unreadable("the clock stamps are missing");
-    }
+    r.answer = TakeAnswer::ClockStamps(json, r.serverTime, r.nextDraw);
     return r;
 }

@@ -1,0 +1,82 @@
+// A player's way through the real shell on an end-to-end harness: the client's scenes with preferences and
+// a secret store of the test's own, "Loading" reading the local server's configuration, the demo login
+// and the lobby, and a game entered from its lobby button.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "E2EHarness.h"
+#include "LoginStorage.h"
+#include "client/Scenes/ClientScenes.h"
+#include "gameData.h"
+#include "lobby.h"
+#include "login.h"
+#include "platform/core/Scene.h"
+#include "platform/storage/MemorySecretStore.h"
+#include "platform/storage/StorageTestSupport.h"
+#include "platform/testing/UiTesting.h"
+
+namespace e2e {
+
+class ShellSession : public ::testing::Test {
+protected:
+    using SceneBuilder = std::function<void(platform::Scene&)>;
+
+    explicit ShellSession(devserver::ServerSettings settings = {}) : h(std::move(settings)) {}
+
+    void TearDown() override { LoginStorage::Use(nullptr, nullptr); }
+
+    // Registers the client's scenes (a test may stand in its own for one of them), loads "Loading" and
+    // waits for "Login"; false when it never comes.
+    bool StartAtLogin(const std::string& standIn = {}, SceneBuilder builder = {}) {
+        if (!h.Started()) return false;
+        gameData::ResetToDefaults();
+        preferences.emplace(platform::Preferences::AtFile(dir.Path() / "preferences.json"));
+        LoginStorage::Use(&*preferences, &secrets);
+        scenes::ClientSettings settings;
+        settings.configUrl = h.Server().ConfigUrl();
+        scenes::RegisterClientScenes(h.Scenes(), settings);
+        if (!standIn.empty()) h.Register(standIn, std::move(builder));
+        h.Load("Loading");
+        if (!h.RunUntil([&] { return h.ActiveScene() == "Login"; }, 15)) return false;
+        h.Frame();
+        return true;
+    }
+
+    void LogIn(const std::string& name, const std::string& password) {
+        auto* screen = h.FindComponent<login>("Canvas/Login");
+        ASSERT_NE(screen, nullptr);
+        screen->playerNameInput->SetText(name);
+        screen->passwordInput->SetText(password);
+        ASSERT_TRUE(platform::testing::ClickButton(h.GetEngine(), h.Find("Canvas/LoginPanel/LoginButton")));
+    }
+
+    // The lobby once its player details have arrived and its buttons show; nullptr when it does not come.
+    lobby* LobbyReady() {
+        if (!h.RunUntil([&] { return h.ActiveScene() == "Lobby"; }, 10)) return nullptr;
+        h.Frame();  // the lobby starts: content hidden until the details arrive
+        auto* screen = h.FindComponent<lobby>("Canvas/Lobby");
+        if (!screen || !h.RunUntil([&] { return screen->lobbyContent->ActiveSelf(); }, 10)) return nullptr;
+        return screen;
+    }
+
+    // Presses a game's lobby button and waits for its scene to start; false when it does not.
+    bool EnterGame(const std::string& button, const std::string& scene) {
+        if (!platform::testing::ClickButton(h.GetEngine(), h.Find("Canvas/LobbyContent/Row/" + button)))
+            return false;
+        if (!h.RunUntil([&] { return h.ActiveScene() == scene; }, 10)) return false;
+        h.Frame();  // the game's controller starts
+        return true;
+    }
+
+    E2EHarness h;
+    storage_test::TempDir dir;
+    std::optional<platform::Preferences> preferences;
+    platform::MemorySecretStore secrets;
+};
+
+}  // namespace e2e
