@@ -1,8 +1,9 @@
-// The nudge as one endless sequence of two eased halves.
+// The nudge with brightening, resting where the arrow was placed.
 #include "LobbyArrowAnimation.h"
 
+#include "ArrowNudge.h"
+
 #include "platform/core/Object.h"
-#include "platform/tween/Tweens.h"
 
 using namespace platform;
 
@@ -24,14 +25,8 @@ void LobbyArrowAnimation::StopAndReset() {
 void LobbyArrowAnimation::OnEnable() {
     StopAndReset();
     if (!rect_) return;
-    float outX = originalPosition.x + (isRightArrow ? moveDistance : -moveDistance);
-    auto eased = [](auto tween) { return tween.SetEase(Ease::InOutSine); };
-    sequence_ = Tweens::NewSequence(*this);
-    sequence_.Append(eased(Tweens::MoveAnchoredX(*rect_, outX, moveDuration)))
-        .Join(eased(Tweens::Scale(*rect_, scaleAmount, moveDuration)));
-    if (image_) sequence_.Join(eased(Tweens::Fade(*image_, glowAlpha, moveDuration)));
-    sequence_.Append(eased(Tweens::MoveAnchoredX(*rect_, originalPosition.x, moveDuration)))
-        .Join(eased(Tweens::Scale(*rect_, 1.0f, moveDuration)));
-    if (image_) sequence_.Join(eased(Tweens::Fade(*image_, normalAlpha, moveDuration)));
-    sequence_.SetLoops(-1, LoopType::Restart);
+    const float outX = originalPosition.x + (isRightArrow ? moveDistance : -moveDistance);
+    sequence_ =
+        ArrowNudge{originalPosition.x, outX, scaleAmount, moveDuration, image_.Get(), glowAlpha, normalAlpha}
+            .Start(*this, *rect_);
 }

@@ -1,8 +1,9 @@
 // The nudge without alpha.
 #include "LobbyArrowAnimation1.h"
 
+#include "ArrowNudge.h"
+
 #include "platform/core/Object.h"
-#include "platform/tween/Tweens.h"
 
 using namespace platform;
 
@@ -10,13 +11,8 @@ void LobbyArrowAnimation1::OnEnable() {
     rect_ = &RectOf(GetObject());
     originalPosition = rect_->AnchoredPosition();
     sequence_.Kill();
-    float outX = originalPosition.x + (isRightArrow ? moveDistance : -moveDistance);
-    sequence_ = Tweens::NewSequence(*this);
-    sequence_.Append(Tweens::MoveAnchoredX(*rect_, outX, duration).SetEase(Ease::InOutSine))
-        .Join(Tweens::Scale(*rect_, scaleAmount, duration).SetEase(Ease::InOutSine))
-        .Append(Tweens::MoveAnchoredX(*rect_, originalPosition.x, duration).SetEase(Ease::InOutSine))
-        .Join(Tweens::Scale(*rect_, 1.0f, duration).SetEase(Ease::InOutSine))
-        .SetLoops(-1, LoopType::Restart);
+    const float outX = originalPosition.x + (isRightArrow ? moveDistance : -moveDistance);
+    sequence_ = ArrowNudge{originalPosition.x, outX, scaleAmount, duration}.Start(*this, *rect_);
 }
 
 void LobbyArrowAnimation1::OnDisable() {

@@ -3,7 +3,6 @@
 #include "AmericanFunRlt/AmericanFunRlt.h"
 
 #include "Roulette/RouletteTableBuilder.h"
-#include "TakeGame/TakeHistory.h"
 #include "gameData.h"
 
 const RouletteTable& AmericanFunRlt::FullTable() const {
@@ -52,15 +51,9 @@ void AmericanFunRlt::zoomButtonClicked() {
     if (!zoomFlag && BetLayoutControllerClass) BetLayoutControllerClass->RestoreLayout();
 }
 
-TakeBetPos* AmericanFunRlt::StraightPosition(int number) const {
-    std::optional<size_t> index = Table().StraightOf(number);
-    if (!index || *index >= BetPosButtons.size()) return nullptr;
-    return BetPosButtons[*index].Get();
-}
-
 void AmericanFunRlt::HighLightWinningPos() {
     // The session record is mirrored after the round's steps, so the number is read from the round.
-    TakeBetPos* position = StraightPosition(Cycle().Record().winNumber);
+    TakeBetPos* position = DrawnNumberPosition();
     if (!position) return;
     position->showWinmarker();
     markedPosition_ = position;
@@ -75,11 +68,5 @@ void AmericanFunRlt::WinMarkerOff() {
 }
 
 void AmericanFunRlt::ShowHistory() {
-    const TakeRoundRecord r = Cycle().Record();
-    const std::vector<TakeHistoryCell> cells =
-        TakeHistory::Cells(r.historyWinNo, r.historyBonus, HistoryBox.size(), Table().OutcomeCount());
-    for (size_t i = 0; i < HistoryBox.size() && i < cells.size(); ++i) {
-        if (HistoryBox[i] && cells[i].number != -1)
-            HistoryBox[i]->setHistory(cells[i].number, cells[i].bonus);
-    }
+    ShowHistoryIn(HistoryBox);
 }

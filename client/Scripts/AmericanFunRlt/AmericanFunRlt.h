@@ -36,7 +36,5 @@ protected:
     void ShowHistory() override;
 
 private:
-    TakeBetPos* StraightPosition(int number) const;
-
     TakeBetPos* markedPosition_ = nullptr;
 };

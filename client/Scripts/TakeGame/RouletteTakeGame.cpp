@@ -1,4 +1,4 @@
-// The roulette table's share of the bet form and limits.
+// The roulette table's share of the bet form and limits, its straight-up spots and its history cells.
 #include "TakeGame/RouletteTakeGame.h"
 
 #include "Roulette/WinValues.h"
@@ -11,4 +11,15 @@ TakeGameSettings RouletteTakeGame::BettingSettings() const {
 
 std::optional<std::vector<int>> RouletteTakeGame::WinValuesFor(const std::vector<int>& stakes) const {
     return WinValues::Of(Table(), stakes);
+}
+
+TakeBetPos* RouletteTakeGame::StraightPosition(int number) const {
+    std::optional<size_t> index = Table().StraightOf(number);
+    if (!index || *index >= BetPosButtons.size()) return nullptr;
+    return BetPosButtons[*index].Get();
+}
+
+std::vector<TakeHistoryCell> RouletteTakeGame::HistoryCells(size_t count) {
+    const TakeRoundRecord r = Cycle().Record();
+    return TakeHistory::Cells(r.historyWinNo, r.historyBonus, count, Table().OutcomeCount());
 }

@@ -2,7 +2,6 @@
 #include "zeduruzedarEu/zeduruzedarEu.h"
 
 #include "Roulette/RouletteTableBuilder.h"
-#include "TakeGame/TakeHistory.h"
 
 const RouletteTable& zeduruzedarEu::FullTable() const {
     static const RouletteTable full = RouletteTableBuilder::European();
@@ -36,15 +35,9 @@ void zeduruzedarEu::OnHook(TakeHook hook) {
 }
 
 void zeduruzedarEu::HighLightWinningPos() {
-    std::optional<size_t> spot = Table().StraightOf(Cycle().Record().winNumber);
-    if (spot && *spot < BetPosButtons.size() && BetPosButtons[*spot]) BetPosButtons[*spot]->showWinmarker();
+    if (TakeBetPos* position = DrawnNumberPosition()) position->showWinmarker();
 }
 
 void zeduruzedarEu::ShowHistory() {
-    const TakeRoundRecord r = Cycle().Record();
-    const std::vector<TakeHistoryCell> cells =
-        TakeHistory::Cells(r.historyWinNo, r.historyBonus, historyBoxes.size(), Table().OutcomeCount());
-    for (size_t i = 0; i < cells.size(); ++i)
-        if (historyBoxes[i] && cells[i].number >= 0)
-            historyBoxes[i]->setHistory(cells[i].number, cells[i].bonus);
+    ShowHistoryIn(historyBoxes);
 }
