@@ -3,11 +3,11 @@
 // 16 667 us; the goal is at most 1 % of it (167 us).
 #include <benchmark/benchmark.h>
 
-#include "AmericanFunRlt/AmericanFunRlt.h"
-#include "AmericanFunRlt/RouletteControllerAmerican.h"
-#include "TimeManager.h"
+#include "Shell/TimeManager.h"
+#include "Shell/gameData.h"
+#include "TakeGame/AmericanFunRlt/AmericanFunRlt.h"
+#include "TakeGame/AmericanFunRlt/RouletteControllerAmerican.h"
 #include "client/Scenes/AmericanFunRltScene.h"
-#include "gameData.h"
 #include "platform/core/Log.h"
 #include "platform/net/NetworkSystem.h"
 #include "platform/testing/FakeHttpClient.h"

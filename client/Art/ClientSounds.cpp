@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "AudioManager.h"
+#include "Shell/AudioManager.h"
 #include "platform/audio/Tone.h"
 
 namespace art {

@@ -1,9 +1,9 @@
 // Layouts of the decorations.
 #include "client/Scenes/Decorations.h"
 
-#include "GlowPulse.h"
-#include "SnowFall.h"
-#include "UIFireworks.h"
+#include "Shell/GlowPulse.h"
+#include "Shell/SnowFall.h"
+#include "Shell/UIFireworks.h"
 #include "client/Art/LobbyArt.h"
 #include "client/Scenes/Style.h"
 #include "platform/ui/UiFactory.h"

@@ -1,13 +1,13 @@
 // The bonus popup and the confetti, built from code-made pictures.
 #include "EffectsBuilder.h"
 
-#include "BonusPopupAnimator.h"
+#include "Shell/BonusPopupAnimator.h"
+#include "Shell/popperEffect.h"
+#include "Shell/stopBonusExplosion.h"
 #include "Style.h"
 #include "client/Art/GiftBoxArt.h"
 #include "platform/ui/FrameAnimation.h"
 #include "platform/ui/UiFactory.h"
-#include "popperEffect.h"
-#include "stopBonusExplosion.h"
 
 namespace scenes {
 

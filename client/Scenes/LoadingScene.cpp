@@ -1,17 +1,17 @@
 // Layout of the configuration screen at 1366 x 768.
 #include "client/Scenes/LoadingScene.h"
 
-#include "DynamicCanvasScaler.h"
-#include "KeepAwake.h"
+#include "Shell/DynamicCanvasScaler.h"
+#include "Shell/KeepAwake.h"
+#include "Shell/escapePress.h"
+#include "Shell/playfakeLoader.h"
+#include "Shell/xmlLoader.h"
 #include "client/Scenes/ShellServices.h"
 #include "client/Scenes/Style.h"
-#include "escapePress.h"
 #include "platform/core/Scene.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/SpriteShapes.h"
 #include "platform/ui/UiFactory.h"
-#include "playfakeLoader.h"
-#include "xmlLoader.h"
 
 namespace scenes {
 

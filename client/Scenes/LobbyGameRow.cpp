@@ -1,8 +1,8 @@
 // The view, the row inside it and the arrows beside it.
 #include "client/Scenes/LobbyGameRow.h"
 
-#include "LobbyArrowAnimation.h"
-#include "RowWidthFitter.h"
+#include "Shell/LobbyArrowAnimation.h"
+#include "Shell/RowWidthFitter.h"
 #include "client/Art/LobbyArt.h"
 #include "client/Scenes/Style.h"
 #include "platform/ui/HorizontalLayoutGroup.h"

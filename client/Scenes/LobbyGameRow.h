@@ -3,8 +3,8 @@
 // than fit.
 #pragma once
 
-#include "LobbyLayout.h"
-#include "LobbyScroll.h"
+#include "Shell/LobbyLayout.h"
+#include "Shell/LobbyScroll.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
 #include "platform/ui/ScrollRect.h"

@@ -2,8 +2,8 @@
 // full-height strip on the right edge, the leaving message and the password window in the middle.
 #include "client/Scenes/LobbyMenus.h"
 
-#include "SoundToggler.h"
-#include "VibrationToggler.h"
+#include "Shell/SoundToggler.h"
+#include "Shell/VibrationToggler.h"
 #include "client/Scenes/ShellWidgets.h"
 #include "client/Scenes/Style.h"
 #include "platform/ui/SpriteShapes.h"

@@ -3,12 +3,12 @@
 // the session ends, and the password window. Wired to their components, which live on `holder`.
 #pragma once
 
-#include "lobbySubmenu.h"
-#include "logout.h"
-#include "passwordChanger.h"
+#include "Shell/lobbySubmenu.h"
+#include "Shell/logout.h"
+#include "Shell/passwordChanger.h"
+#include "Shell/quitApp.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Button.h"
-#include "quitApp.h"
 
 namespace scenes {
 

@@ -1,10 +1,10 @@
 // Layout of the login screen at 1366 x 768.
 #include "client/Scenes/LoginScene.h"
 
+#include "Shell/login.h"
 #include "client/Scenes/Decorations.h"
 #include "client/Scenes/ShellWidgets.h"
 #include "client/Scenes/Style.h"
-#include "login.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/UiFactory.h"
 

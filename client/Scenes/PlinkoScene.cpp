@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "DynamicCanvasScaler.h"
 #include "Plinko/PlinkoBoardDef.h"
 #include "Plinko/PlinkoUIBallAnimator.h"
 #include "Plinko/PlinkoUIPegGenerator.h"
+#include "Shell/DynamicCanvasScaler.h"
 #include "client/Scenes/ShellServices.h"
 #include "client/Scenes/Style.h"
 #include "platform/core/Scene.h"

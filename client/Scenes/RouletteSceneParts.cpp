@@ -2,7 +2,7 @@
 // is found by the same paths; only the data passed in tells one game's layout from another's.
 #include "client/Scenes/RouletteSceneParts.h"
 
-#include "DynamicCanvasScaler.h"
+#include "Shell/DynamicCanvasScaler.h"
 #include "client/Art/ChipArt.h"
 #include "client/Scenes/EffectsBuilder.h"
 #include "client/Scenes/ShellServices.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "BonusPopupAnimator.h"
+#include "Shell/BonusPopupAnimator.h"
 #include "TakeGame/RouletteTakeGame.h"
 #include "TakeGame/gameCounterUpdate.h"
 #include "client/Art/RouletteWheelArt.h"

@@ -1,9 +1,9 @@
 // Made on first use, then kept across scene loads by the singletons themselves.
 #include "client/Scenes/ShellServices.h"
 
-#include "AppStateManager.h"
-#include "AudioManager.h"
-#include "TimeManager.h"
+#include "Shell/AppStateManager.h"
+#include "Shell/AudioManager.h"
+#include "Shell/TimeManager.h"
 #include "client/Art/ClientSounds.h"
 #include "platform/core/Scene.h"
 

@@ -3,11 +3,11 @@
 
 #include <cmath>
 
-#include "DynamicCanvasScaler.h"
-#include "KeepAwake.h"
+#include "Shell/DynamicCanvasScaler.h"
+#include "Shell/KeepAwake.h"
+#include "Shell/escapePress.h"
 #include "client/Scenes/ShellServices.h"
 #include "client/Scenes/Style.h"
-#include "escapePress.h"
 #include "platform/core/Scene.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/SpriteShapes.h"

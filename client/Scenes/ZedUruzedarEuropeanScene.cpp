@@ -6,6 +6,17 @@
 #include <array>
 #include <string>
 
+#include "TakeGame/zeduruzedarEu/AlphaHitTest.h"
+#include "TakeGame/zeduruzedarEu/BettingTableZoom.h"
+#include "TakeGame/zeduruzedarEu/FunRltWheelNew.h"
+#include "TakeGame/zeduruzedarEu/FunrltEuNeedleAnim.h"
+#include "TakeGame/zeduruzedarEu/zeduruzedarEu.h"
+#include "TakeGame/zeduruzedarEu/zeduruzedarEuBetPos.h"
+#include "TakeGame/zeduruzedarEu/zeduruzedarEuCoinButton.h"
+#include "TakeGame/zeduruzedarEu/zeduruzedarEuCoinSelectionManager.h"
+#include "TakeGame/zeduruzedarEu/zeduruzedarEuHistoryBox.h"
+#include "TakeGame/zeduruzedarEu/zeduruzedarEuWinManager.h"
+#include "TakeGame/zeduruzedarEu/zeduruzedarEuWinMarker.h"
 #include "client/Art/RouletteWheelArt.h"
 #include "client/Scenes/RouletteSceneParts.h"
 #include "client/Scenes/Style.h"
@@ -13,17 +24,6 @@
 #include "platform/ui/FillGeometry.h"
 #include "platform/ui/SpriteShapes.h"
 #include "platform/ui/UiFactory.h"
-#include "zeduruzedarEu/AlphaHitTest.h"
-#include "zeduruzedarEu/BettingTableZoom.h"
-#include "zeduruzedarEu/FunRltWheelNew.h"
-#include "zeduruzedarEu/FunrltEuNeedleAnim.h"
-#include "zeduruzedarEu/zeduruzedarEu.h"
-#include "zeduruzedarEu/zeduruzedarEuBetPos.h"
-#include "zeduruzedarEu/zeduruzedarEuCoinButton.h"
-#include "zeduruzedarEu/zeduruzedarEuCoinSelectionManager.h"
-#include "zeduruzedarEu/zeduruzedarEuHistoryBox.h"
-#include "zeduruzedarEu/zeduruzedarEuWinManager.h"
-#include "zeduruzedarEu/zeduruzedarEuWinMarker.h"
 
 namespace scenes {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <functional>
 
+#include "Betting/BetForm.h"
 #include "DevServerFixture.h"
 #include "Roulette/RouletteColours.h"
 #include "Roulette/WinValues.h"
-#include "TakeGame/BetForm.h"
 #include "devserver/RoundClock.h"
 #include "devserver/TakeDraw.h"
 

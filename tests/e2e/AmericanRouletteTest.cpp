@@ -9,14 +9,14 @@
 #include <optional>
 #include <random>
 
-#include "AmericanFunRlt/AmericanFunRlt.h"
-#include "AmericanFunRlt/RouletteControllerAmerican.h"
 #include "Roulette/WinValues.h"
+#include "Shell/TimeManager.h"
+#include "Shell/gameData.h"
+#include "Shell/lobby.h"
+#include "Shell/login.h"
 #include "ShellScenes.h"
-#include "TimeManager.h"
-#include "gameData.h"
-#include "lobby.h"
-#include "login.h"
+#include "TakeGame/AmericanFunRlt/AmericanFunRlt.h"
+#include "TakeGame/AmericanFunRlt/RouletteControllerAmerican.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/input/PointerInput.h"
 #include "platform/render/Renderer.h"

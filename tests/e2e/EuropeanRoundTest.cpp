@@ -3,13 +3,13 @@
 // win taken, and the balance on screen equal to the server's.
 #include <gtest/gtest.h>
 
+#include "Shell/gameData.h"
 #include "ShellScenes.h"
-#include "gameData.h"
+#include "TakeGame/zeduruzedarEu/FunRltWheelNew.h"
+#include "TakeGame/zeduruzedarEu/zeduruzedarEu.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Scene.h"
 #include "platform/testing/UiTesting.h"
-#include "zeduruzedarEu/FunRltWheelNew.h"
-#include "zeduruzedarEu/zeduruzedarEu.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "E2EHarness.h"
+#include "Shell/gameData.h"
+#include "Shell/playfakeLoader.h"
 #include "client/Scenes/LoadingScene.h"
 #include "devserver/ServerPaths.h"
-#include "gameData.h"
 #include "platform/core/Scene.h"
 #include "platform/testing/UiTesting.h"
 #include "platform/ui/Text.h"
-#include "playfakeLoader.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "E2EHarness.h"
-#include "RetryingRequest.h"
+#include "Shell/RetryingRequest.h"
+#include "Shell/gameData.h"
 #include "devserver/ServerPaths.h"
-#include "gameData.h"
 #include "platform/core/Scene.h"
 
 namespace {

@@ -4,12 +4,12 @@
 // menu followed by a logout and a login with the new password.
 #include <gtest/gtest.h>
 
+#include "Shell/TimeManager.h"
+#include "Shell/gameData.h"
+#include "Shell/lobby.h"
+#include "Shell/login.h"
+#include "Shell/passwordChanger.h"
 #include "ShellScenes.h"
-#include "TimeManager.h"
-#include "gameData.h"
-#include "lobby.h"
-#include "login.h"
-#include "passwordChanger.h"
 #include "platform/testing/UiTesting.h"
 
 namespace {

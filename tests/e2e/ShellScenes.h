@@ -10,11 +10,11 @@
 #include <string>
 
 #include "E2EHarness.h"
-#include "LoginStorage.h"
+#include "Shell/LoginStorage.h"
+#include "Shell/gameData.h"
+#include "Shell/lobby.h"
+#include "Shell/login.h"
 #include "client/Scenes/ClientScenes.h"
-#include "gameData.h"
-#include "lobby.h"
-#include "login.h"
 #include "platform/core/Scene.h"
 #include "platform/storage/MemorySecretStore.h"
 #include "platform/storage/StorageTestSupport.h"

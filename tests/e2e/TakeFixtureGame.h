@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "AmericanFunRlt/AmericanFunRlt.h"
 #include "Roulette/RouletteColours.h"
+#include "TakeGame/AmericanFunRlt/AmericanFunRlt.h"
 #include "devserver/TakeGameRules.h"
 #include "platform/core/Scene.h"
 #include "tests/client/Roulette/RouletteSceneFixture.h"

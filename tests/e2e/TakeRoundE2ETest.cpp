@@ -5,14 +5,14 @@
 // lobby, which shows the server's balance.
 #include <gtest/gtest.h>
 
+#include "Shell/TimeManager.h"
+#include "Shell/gameData.h"
+#include "Shell/lobby.h"
+#include "Shell/login.h"
 #include "ShellScenes.h"
 #include "TakeFixtureGame.h"
-#include "TimeManager.h"
 #include "devserver/RoundClock.h"
 #include "devserver/ServerPaths.h"
-#include "gameData.h"
-#include "lobby.h"
-#include "login.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Scene.h"
 #include "platform/testing/UiTesting.h"

@@ -1,9 +1,9 @@
 // The bet position's stake display and pointer handling.
 #include "TakeGame/TakeBetPos.h"
 
+#include "Shell/gameData.h"
 #include "TakeGame/TakeButtonRules.h"
 #include "TakeGame/TakeGameController.h"
-#include "gameData.h"
 
 using platform::PointerButton;
 using platform::PointerEventData;

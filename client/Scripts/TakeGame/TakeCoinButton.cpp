@@ -1,7 +1,7 @@
 // The chip's look and the session's chip value.
 #include "TakeGame/TakeCoinButton.h"
 
-#include "gameData.h"
+#include "Shell/gameData.h"
 #include "platform/core/Object.h"
 
 platform::Button* TakeCoinButton::ButtonOf() const {

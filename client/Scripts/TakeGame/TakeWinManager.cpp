@@ -1,10 +1,10 @@
 // The fetch requests and their waits.
 #include "TakeGame/TakeWinManager.h"
 
-#include "RetryingRequest.h"
+#include "Shell/RetryingRequest.h"
+#include "Shell/gameData.h"
 #include "TakeGame/TakeGameController.h"
 #include "TakeGame/TakeWinForm.h"
-#include "gameData.h"
 #include "platform/net/NetworkSystem.h"
 
 void TakeWinManager::AccessWinValue() {

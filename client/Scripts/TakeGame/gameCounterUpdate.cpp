@@ -1,9 +1,9 @@
 // The re-synchronisation request and its two steps.
 #include "TakeGame/gameCounterUpdate.h"
 
-#include "RetryingRequest.h"
+#include "Shell/RetryingRequest.h"
+#include "Shell/gameData.h"
 #include "TakeGame/TakeGameController.h"
-#include "gameData.h"
 #include "platform/core/Engine.h"
 
 platform::Routine gameCounterUpdate::UpdateGameCounter() {

@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "AmericanFunRlt/AmericanFunRlt.h"
-#include "AmericanFunRlt/AmericanFunRltBetPos.h"
-#include "AmericanFunRlt/AmericanFunRltCoinButton.h"
-#include "AmericanFunRlt/AmericanFunRltCoinSelectionManager.h"
-#include "AmericanFunRlt/AmericanFunRltWinManager.h"
+#include "TakeGame/AmericanFunRlt/AmericanFunRlt.h"
+#include "TakeGame/AmericanFunRlt/AmericanFunRltBetPos.h"
+#include "TakeGame/AmericanFunRlt/AmericanFunRltCoinButton.h"
+#include "TakeGame/AmericanFunRlt/AmericanFunRltCoinSelectionManager.h"
+#include "TakeGame/AmericanFunRlt/AmericanFunRltWinManager.h"
 #include "TakeGame/gameCounterUpdate.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"

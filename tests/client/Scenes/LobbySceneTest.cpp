@@ -3,11 +3,11 @@
 // the lobby usable.
 #include "client/Scenes/LobbyScene.h"
 
+#include "Shell/TimeManager.h"
+#include "Shell/bulletinBoard.h"
+#include "Shell/lobby.h"
+#include "Shell/lobbyGameButton.h"
 #include "ShellSceneFixture.h"
-#include "TimeManager.h"
-#include "bulletinBoard.h"
-#include "lobby.h"
-#include "lobbyGameButton.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"

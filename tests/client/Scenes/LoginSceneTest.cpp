@@ -2,9 +2,9 @@
 // the busy button and the download window.
 #include "client/Scenes/LoginScene.h"
 
-#include "LoginPreferences.h"
+#include "Shell/LoginPreferences.h"
+#include "Shell/login.h"
 #include "ShellSceneFixture.h"
-#include "login.h"
 #include "platform/core/Scene.h"
 #include "platform/device/Device.h"
 #include "platform/ui/InputField.h"

@@ -7,8 +7,8 @@
 #include <memory>
 #include <optional>
 
-#include "LoginStorage.h"
-#include "gameData.h"
+#include "Shell/LoginStorage.h"
+#include "Shell/gameData.h"
 #include "platform/net/NetworkSystem.h"
 #include "platform/storage/MemorySecretStore.h"
 #include "platform/storage/StorageTestSupport.h"

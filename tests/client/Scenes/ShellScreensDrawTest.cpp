@@ -3,7 +3,8 @@
 // PNG (screenshots/ under the working directory) for a look.
 #include <filesystem>
 
-#include "BonusPopupAnimator.h"
+#include "Shell/BonusPopupAnimator.h"
+#include "Shell/popperEffect.h"
 #include "ShellSceneFixture.h"
 #include "client/Scenes/EffectsBuilder.h"
 #include "client/Scenes/LobbyScene.h"
@@ -12,7 +13,6 @@
 #include "platform/render/Renderer.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/UiFactory.h"
-#include "popperEffect.h"
 
 namespace {
 

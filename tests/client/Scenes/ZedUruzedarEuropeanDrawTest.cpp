@@ -5,16 +5,16 @@
 
 #include <filesystem>
 
-#include "TimeManager.h"
+#include "Shell/TimeManager.h"
+#include "Shell/gameData.h"
+#include "TakeGame/zeduruzedarEu/zeduruzedarEu.h"
 #include "client/Scenes/ZedUruzedarEuropeanScene.h"
-#include "gameData.h"
 #include "platform/input/PointerInput.h"
 #include "platform/net/NetworkSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/testing/FakeHttpClient.h"
 #include "platform/testing/TestHarness.h"
 #include "platform/testing/UiTesting.h"
-#include "zeduruzedarEu/zeduruzedarEu.h"
 
 namespace {
 

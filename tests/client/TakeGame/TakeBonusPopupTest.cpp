@@ -2,12 +2,12 @@
 // without shows nothing, and it goes when betting closes at the next round's 10 s mark.
 #include <gtest/gtest.h>
 
-#include "BonusPopupAnimator.h"
+#include "Shell/BonusPopupAnimator.h"
+#include "Shell/TimeManager.h"
+#include "Shell/gameData.h"
 #include "TakeCycleFixture.h"
 #include "TakeGame/TakeGameController.h"
-#include "TimeManager.h"
 #include "client/Scenes/EffectsBuilder.h"
-#include "gameData.h"
 #include "platform/core/Scene.h"
 #include "platform/testing/TestHarness.h"
 #include "platform/ui/UiFactory.h"

@@ -5,8 +5,8 @@
 #include <functional>
 #include <map>
 
+#include "Shell/TimeManager.h"
 #include "TakeCycleFixture.h"
-#include "TimeManager.h"
 #include "platform/core/Scene.h"
 #include "platform/testing/TestHarness.h"
 

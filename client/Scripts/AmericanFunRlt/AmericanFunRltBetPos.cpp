@@ -1,9 +1,0 @@
-// The roulette position's type values.
-#include "AmericanFunRlt/AmericanFunRltBetPos.h"
-
-#include "Roulette/RouletteBetType.h"
-
-void AmericanFunRltBetPos::AssignPayout() {
-    payout = RouletteBetType::PayoutOf(Type);
-    MaxBetVal = RouletteBetType::MaxBetOf(Type, MaxBetVal);
-}

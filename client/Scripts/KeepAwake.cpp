@@ -1,8 +1,0 @@
-// Scene-start keep-awake.
-#include "KeepAwake.h"
-
-#include "platform/device/Device.h"
-
-void KeepAwake::Start() {
-    platform::Device::Of(GetEngine()).KeepScreenAwake();
-}

@@ -1,0 +1,22 @@
+// Applying an entry outcome to the lobby, the clock and the scene manager.
+#include "Shell/GameEntryCarrier.h"
+
+#include "Shell/TimeManager.h"
+#include "Shell/lobby.h"
+#include "platform/core/Engine.h"
+
+GameEntry::SceneBuilt GameEntryCarrier::BuiltIn(platform::Engine& engine) {
+    return [&engine](const std::string& scene) { return engine.Scenes().IsRegistered(scene); };
+}
+
+void GameEntryCarrier::Carry(const GameEntryOutcome& outcome, platform::Engine& engine,
+                             platform::Text* responseTxt, lobby* lobbyClass,
+                             const std::function<float()>& networkDelay) {
+    if (responseTxt) responseTxt->SetText(outcome.responseText);
+    if (outcome.enableButtons && lobbyClass) lobbyClass->EnableGameButtonsEvents();
+    if (outcome.clock && TimeManager::Instance())
+        TimeManager::Instance()->SyncClock(outcome.clock->serverUnixTime, outcome.clock->nextDrawUnixTime,
+                                           networkDelay ? networkDelay() : 0.0f);
+    if (outcome.loadLogin) engine.Scenes().LoadScene("Login");
+    if (outcome.scene) engine.Scenes().LoadScene(*outcome.scene);
+}

@@ -1,0 +1,22 @@
+// Carries out a game entry's outcome for either loader: the message, the lobby's buttons, the clock, and
+// the next scene. Scenes count as built when the engine has a builder registered for them.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "Shell/GameEntry.h"
+#include "Shell/GameEntryOutcome.h"
+#include "platform/ui/Text.h"
+
+class lobby;
+namespace platform {
+class Engine;
+}
+
+struct GameEntryCarrier {
+    static GameEntry::SceneBuilt BuiltIn(platform::Engine& engine);
+    // `networkDelay` is read only when the outcome synchronises the clock.
+    static void Carry(const GameEntryOutcome& outcome, platform::Engine& engine, platform::Text* responseTxt,
+                      lobby* lobbyClass, const std::function<float()>& networkDelay = {});
+};

@@ -1,8 +1,0 @@
-// Back to the login screen.
-#include "logout.h"
-
-#include "platform/core/Engine.h"
-
-void logout::Leave() {
-    GetEngine().Scenes().LoadScene("Login");
-}
