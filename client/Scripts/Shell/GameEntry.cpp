@@ -6,7 +6,7 @@
 #include "Shell/SmartLoadResponse.h"
 #include "Shell/TakeLoadResponse.h"
 #include "Shell/gameData.h"
-#include "TakeGame/FitArray.h"
+#include "Betting/FitArray.h"
 #include "platform/core/Log.h"
 
 namespace {
@@ -26,13 +26,13 @@ GameEntryOutcome Unreadable(const std::string& error) {
     return outcome;
 }
 
-GameEntryOutcome Refused(const std::string& message) {
+GameEntryOutcome Refused(const AnswerStatus& answer) {
     GameEntryOutcome outcome;
     outcome.enableButtons = true;
-    if (message == "expired")
+    if (answer.Expired())
         outcome.loadLogin = true;
     else
-        outcome.responseText = message;
+        outcome.responseText = answer.message;
     return outcome;
 }
 
@@ -97,7 +97,7 @@ GameEntryOutcome GameEntry::Take(std::string_view body, const SceneBuilt& sceneB
     platform::Log::Info("Take game response.." + std::string(body));
     TakeLoadResponse answer = TakeLoadResponse::Parse(body);
     if (!answer.readable) return Unreadable(answer.error);
-    if (!answer.success) return Refused(answer.message);
+    if (!answer.success) return Refused(answer);
     std::string reason;
     auto scene = CheckScene(GameScenes::TakeScene(answer.gameCode), answer.gameCode, sceneBuilt, reason);
     if (!scene) return Failed(reason);
@@ -115,7 +115,7 @@ GameEntryOutcome GameEntry::Smart(std::string_view body, const SceneBuilt& scene
     platform::Log::Info("smart game response.." + std::string(body));
     SmartLoadResponse answer = SmartLoadResponse::Parse(body);
     if (!answer.readable) return Unreadable(answer.error);
-    if (!answer.success) return Refused(answer.message);
+    if (!answer.success) return Refused(answer);
     std::string reason;
     auto scene = CheckScene(GameScenes::SmartScene(answer.gameCode, Str(gameData::gameName)), answer.gameCode,
                             sceneBuilt, reason);

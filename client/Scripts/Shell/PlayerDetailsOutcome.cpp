@@ -37,7 +37,7 @@ PlayerDetailsOutcome PlayerDetailsOutcome::FromAnswer(std::string_view body) {
         Store(answer);
         return Leave(Next::ShowGames, "");
     }
-    if (answer.message == "expired") return Leave(Next::Login, "Expired..");
+    if (answer.Expired()) return Leave(Next::Login, "Expired..");
     if (answer.message == "maintanance")
         return Leave(Next::Stay, "Server is under maintanance!. Please try again later");
     return Leave(Next::Login, "Something went wrong!. Please try again later.");

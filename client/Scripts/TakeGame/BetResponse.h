@@ -4,10 +4,10 @@
 
 #include <string_view>
 
-#include "TakeGame/TakeAnswer.h"
+#include "Shell/AnswerReader.h"
 
 struct BetResponse {
-    static TakeAnswer Parse(std::string_view body) {
-        return TakeAnswer::Status(platform::JsonReader::Parse(body));
+    static ServerAnswer Parse(std::string_view body) {
+        return ServerAnswer::Status(platform::JsonReader::Parse(body));
     }
 };

@@ -3,15 +3,9 @@
 // when Take claims, the long-press switch, the eraser fallback). Touches no control itself.
 #pragma once
 
+#include "RoundScreen/ControlState.h"
 #include "TakeGame/TakeGameSettings.h"
 #include "TakeGame/TakeRoundState.h"
-
-struct ControlState {
-    bool enabled = false;
-    bool shown = false;
-    bool highlighted = false;  // its highlight object is shown
-    bool operator==(const ControlState&) const = default;
-};
 
 struct TakeButtonStates {
     ControlState bet, prev, doubleBet, clear, cancelLast, take;

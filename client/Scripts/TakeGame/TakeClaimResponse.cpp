@@ -6,7 +6,7 @@
 TakeClaimResponse TakeClaimResponse::Parse(std::string_view body, const TakeRoundSettings& game) {
     platform::JsonReader json = platform::JsonReader::Parse(body);
     TakeClaimResponse r;
-    r.answer = TakeAnswer::Status(json);
+    r.answer = ServerAnswer::Status(json);
     if (!r.answer.Ok()) return r;
     r.balance = json.Double("balance");
     r.playCount = json.Int("play_count");
@@ -16,14 +16,14 @@ TakeClaimResponse TakeClaimResponse::Parse(std::string_view body, const TakeRoun
     r.lastBonus = json.Int("last_bonus");
     r.gameCounter = json.Int("game_counter");
     if (json.Has("currentServerTimeStamp") && json.Has("nextDrawTimeStamp")) {
-        r.answer = TakeAnswer::ClockStamps(json, r.serverTime, r.nextDraw);
+        r.answer = ServerAnswer::ClockStamps(json, r.serverTime, r.nextDraw);
         r.clockStamped = r.answer.Ok();
     } else if (!json.Ok()) {
-        r.answer = TakeAnswer::Unreadable(json.Error());
+        r.answer = ServerAnswer::Unreadable(json.Error());
     }
     if (r.answer.Ok() && !game.IsOutcome(r.lastWinNumber)) {
-        r.answer = TakeAnswer::Unreadable("\"last_win_number\": " + std::to_string(r.lastWinNumber) +
-                                          " is outside 0.." + std::to_string(game.outcomeCount - 1));
+        r.answer = ServerAnswer::Unreadable("\"last_win_number\": " + std::to_string(r.lastWinNumber) +
+                                            " is outside 0.." + std::to_string(game.outcomeCount - 1));
     }
     return r;
 }

@@ -8,11 +8,11 @@
 #include <string_view>
 #include <vector>
 
-#include "TakeGame/TakeAnswer.h"
+#include "Shell/AnswerReader.h"
 #include "TakeGame/TakeRoundSettings.h"
 
 struct TakeClaimResponse {
-    TakeAnswer answer;
+    ServerAnswer answer;
     double balance = 0;
     int playCount = 0;
     std::vector<int> historyNumber;

@@ -1,6 +1,8 @@
 // Carrying out the round's steps on the scene, the clock, the sounds and the network.
 #include "TakeGame/TakeGameController.h"
 
+#include "RoundScreen/RoundScreen.h"
+
 #include "Betting/BetForm.h"
 #include "Shell/BonusPopupAnimator.h"
 #include "Shell/RetryingRequest.h"
@@ -19,23 +21,6 @@ namespace {
 
 using Kind = TakeAction::Kind;
 
-void SetText(const platform::Ref<platform::Text>& text, std::string value) {
-    if (text) text->SetText(std::move(value));
-}
-
-void Show(const platform::Ref<platform::Object>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-void SetControl(const platform::Ref<platform::Button>& button, const platform::Ref<platform::Object>& anim,
-                const ControlState& state) {
-    if (button) {
-        button->SetInteractable(state.enabled);
-        button->GetObject().SetActive(state.shown);
-    }
-    Show(anim, state.highlighted);
-}
-
 std::vector<platform::FormField> FormOf(const std::vector<std::pair<std::string, std::string>>& fields) {
     std::vector<platform::FormField> form;
     for (const auto& [name, value] : fields) form.push_back({name, value});
@@ -49,9 +34,11 @@ std::vector<platform::FormField> FormOf(const std::vector<std::pair<std::string,
 // Scene settings are filled in after the component is added, so everything that reads them waits for Start.
 void TakeGameController::Start() {
     cycle_.emplace(BettingSettings(), RoundSettings(), PositionMaxima());
-    SetText(balanceTxt, platform::NumberFormat::Shortest(gameData::playerCredit));
-    SetText(msgTxt, cycle_->Betting().messages.amusement);
-    SetText(timerTxt, "");
+    screen_ = {
+        .balanceTxt = balanceTxt, .totalBetTxt = totalBetTxt, .totalWinTxt = totalWinTxt, .msgTxt = msgTxt};
+    RoundScreen::SetText(balanceTxt, platform::NumberFormat::Shortest(gameData::playerCredit));
+    screen_.ShowMessage(cycle_->Betting().messages.amusement);
+    RoundScreen::SetText(timerTxt, "");
     gameData::coinValue = cycle_->Betting().startChip;
     gameData::winReceived = gameData::wheelRotationWait = gameData::gameCounterUpdated = false;
     if (TimeManager* clock = TimeManager::Instance()) {
@@ -204,12 +191,12 @@ void TakeGameController::Carry(const TakeAction& a) {
     TimeManager* clock = TimeManager::Instance();
     switch (a.kind) {
         case Kind::ClockText:
-            return SetText(timerTxt, a.text);
+            return RoundScreen::SetText(timerTxt, a.text);
         case Kind::ClockFill:
             if (timerFillImage) timerFillImage->SetFillAmount(static_cast<float>(a.amount));
             return;
         case Kind::Message:
-            return SetText(msgTxt, a.text);
+            return screen_.ShowMessage(a.text);
         case Kind::Buttons:
             return ApplyButtons();
         case Kind::Figures:
@@ -219,7 +206,7 @@ void TakeGameController::Carry(const TakeAction& a) {
         case Kind::History:
             return ShowHistory();
         case Kind::Blink:
-            return Show(clockBaseBlink, a.flag);
+            return RoundScreen::Show(clockBaseBlink, a.flag);
         case Kind::Sound:
             return Play(SoundOf(a.sound));
         case Kind::Vibrate:
@@ -284,12 +271,12 @@ void TakeGameController::ApplyButtons() {
     if (cycle_->Betting().logsEmptyTable && book.IsOpen() && book.TotalBet() <= 0)
         platform::Log::Info("llllllllllllllllll......" + std::to_string(book.PreviousBetAmount()));
     const TakeButtonStates b = TakeButtonRules::For(book.RoundState(), cycle_->Betting());
-    SetControl(BetButton, BetButtonAnim, b.bet);
-    SetControl(PrevButton, PrevBtnAnim, b.prev);
-    SetControl(TakeButton, TakeButtonAnim, b.take);
-    SetControl(CancelBetButton, CancelBetButtonAnim, b.clear);
-    SetControl(CancelSpecificBetButton, CancelSpecificBetButtonAnim, b.cancelLast);
-    SetControl(DoubleButton, {}, b.doubleBet);
+    RoundScreen::SetControl(BetButton, BetButtonAnim, b.bet);
+    RoundScreen::SetControl(PrevButton, PrevBtnAnim, b.prev);
+    RoundScreen::SetControl(TakeButton, TakeButtonAnim, b.take);
+    RoundScreen::SetControl(CancelBetButton, CancelBetButtonAnim, b.clear);
+    RoundScreen::SetControl(CancelSpecificBetButton, CancelSpecificBetButtonAnim, b.cancelLast);
+    RoundScreen::SetControl(DoubleButton, {}, b.doubleBet);
     if (ZoomButton) ZoomButton->SetInteractable(b.zoom);
     for (auto& position : BetPosButtons)
         if (position) position->SetEnabled(b.positions);
@@ -310,9 +297,7 @@ void TakeGameController::ShowStakes() {
 
 void TakeGameController::UpdateScoreBoard() {
     const TakeRoundRecord r = cycle_->Record();
-    SetText(totalBetTxt, r.totalBet <= 0 ? "0" : std::to_string(r.totalBet));
-    SetText(totalWinTxt, r.winAmount > 0 ? platform::NumberFormat::Shortest(r.winAmount) : "0");
-    SetText(balanceTxt, platform::NumberFormat::Format(r.playerCredit, "0.00"));
+    screen_.ShowScores(r.playerCredit, r.totalBet, r.winAmount);
 }
 
 void TakeGameController::MirrorSession() const {
@@ -383,8 +368,7 @@ platform::Routine TakeGameController::AnimateTake() {
         co_await platform::NextFrame();
         std::optional<TakeFigures> figures = cycle_->StepTakeAnimation(clock.DeltaTime());
         if (!figures) co_return;
-        SetText(totalWinTxt, platform::NumberFormat::Format(figures->win, "0"));
-        SetText(balanceTxt, platform::NumberFormat::Format(figures->balance, "0.00"));
+        screen_.ShowCounting(figures->win, figures->balance);
     }
 }
 

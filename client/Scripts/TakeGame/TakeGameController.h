@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "RoundScreen/RoundScreen.h"
 #include "Shell/AudioManager.h"
 #include "TakeGame/TakeBetPos.h"
 #include "TakeGame/TakeCoinButton.h"
@@ -112,6 +113,7 @@ private:
     TakeEntry EntryFromSession() const;
 
     std::optional<TakeRoundCycle> cycle_;
+    RoundScreen screen_;  // the score texts and message line of the scene settings
     platform::Subscription secondSubscription_;
     double requestStartTime_ = 0;
     float createdRemaining_ = 0;

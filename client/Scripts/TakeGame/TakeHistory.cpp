@@ -1,7 +1,7 @@
 // Fitting the histories to the cells.
 #include "TakeGame/TakeHistory.h"
 
-#include "TakeGame/FitArray.h"
+#include "Betting/FitArray.h"
 
 std::vector<TakeHistoryCell> TakeHistory::Cells(std::span<const int> numbers, std::span<const int> bonuses,
                                                 size_t cellCount, int outcomeCount) {

@@ -40,16 +40,16 @@ FetchStep TakeResultFetch::OnAnswer(std::string_view body) {
     Info("Win Response : " + std::string(body));
     TakeWinResponse answer = TakeWinResponse::Parse(body, game_);
     switch (answer.answer.kind) {
-        case TakeAnswerKind::NotReady:
+        case ServerAnswerKind::NotReady:
             if (answer.answer.message.empty()) Info("WIN OnHold");
             return FetchStep::Wait;
-        case TakeAnswerKind::Success:
+        case ServerAnswerKind::Success:
             Info("WIN RECEIVED");
             result_ = std::move(answer);
             return End(FetchStep::Received);
-        case TakeAnswerKind::Expired:
+        case ServerAnswerKind::Expired:
             return End(FetchStep::Expired);
-        case TakeAnswerKind::Unreadable:
+        case ServerAnswerKind::Unreadable:
             Info("JSON Parse Error : " + answer.answer.error);
             return End(FetchStep::Failed);
         default:

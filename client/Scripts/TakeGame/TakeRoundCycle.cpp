@@ -199,17 +199,17 @@ TakeActions TakeRoundCycle::OnBetAnswer(std::string_view body) {
     betInFlight_ = false;
     Info("Bet send response.." + std::string(body));
     TakeActions out{TakeAction::Message("")};
-    const TakeAnswer answer = BetResponse::Parse(body);
+    const ServerAnswer answer = BetResponse::Parse(body);
     switch (answer.kind) {
-        case TakeAnswerKind::Success:
+        case ServerAnswerKind::Success:
             out.push_back(TakeAction::Message(betting_.messages.betAccepted));
             record_.betAccepted = record_.betSend = true;
             book_.StoreAccepted();
             if (Phase() == TakePhase::Sending) book_.SetPhase(TakePhase::Accepted);
             return out;
-        case TakeAnswerKind::Expired:
+        case ServerAnswerKind::Expired:
             return Then(std::move(out), SessionExpired());
-        case TakeAnswerKind::Unreadable:
+        case ServerAnswerKind::Unreadable:
             Info(answer.error);
             [[fallthrough]];
         default:
@@ -334,12 +334,12 @@ TakeActions TakeRoundCycle::OnClaimAnswer(std::string_view body, double networkD
     TakeActions out{TakeAction::Message(betting_.messages.claimSuccessful)};
     const TakeClaimResponse claim = TakeClaimResponse::Parse(body, round_);
     switch (claim.answer.kind) {
-        case TakeAnswerKind::Success:
+        case ServerAnswerKind::Success:
             ApplyClaim(claim, networkDelay, out);
             return out;
-        case TakeAnswerKind::Expired:
+        case ServerAnswerKind::Expired:
             return Then(std::move(out), SessionExpired());
-        case TakeAnswerKind::Unreadable:
+        case ServerAnswerKind::Unreadable:
             Info(claim.answer.error);
             out.push_back(TakeAction::Message(""));
             return Then(std::move(out), CloseThisGame());
@@ -389,11 +389,11 @@ TakeActions TakeRoundCycle::OnResyncAnswer(std::string_view body, double network
     Info("timer update response.." + std::string(body));
     const TimerAdjustResponse answer = TimerAdjustResponse::Parse(body);
     switch (answer.answer.kind) {
-        case TakeAnswerKind::Success:
+        case ServerAnswerKind::Success:
             return {TakeAction::Sync(answer.serverTime, answer.nextDraw, networkDelay)};
-        case TakeAnswerKind::Expired:
+        case ServerAnswerKind::Expired:
             return SessionExpired();
-        case TakeAnswerKind::Unreadable:
+        case ServerAnswerKind::Unreadable:
             Info(answer.answer.error);  // the clock runs on as it was
             return {};
         default:

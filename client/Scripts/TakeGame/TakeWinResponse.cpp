@@ -6,7 +6,7 @@
 TakeWinResponse TakeWinResponse::Parse(std::string_view body, const TakeRoundSettings& game) {
     platform::JsonReader json = platform::JsonReader::Parse(body);
     TakeWinResponse r;
-    r.answer = TakeAnswer::Status(json, true);
+    r.answer = ServerAnswer::Status(json, true);
     if (!r.answer.Ok()) return r;
     r.winAmount = game.wholeWinAmount ? json.Int("total_coupon_amount") : json.Double("total_coupon_amount");
     r.winNumber = json.Int("win_number");
@@ -14,10 +14,10 @@ TakeWinResponse TakeWinResponse::Parse(std::string_view body, const TakeRoundSet
     r.historyNumber = json.IntArray("history_number");
     r.historyBonus = json.IntArray("history_bonus");
     if (!json.Ok()) {
-        r.answer = TakeAnswer::Unreadable(json.Error());
+        r.answer = ServerAnswer::Unreadable(json.Error());
     } else if (!game.IsOutcome(r.winNumber)) {
-        r.answer = TakeAnswer::Unreadable("\"win_number\": " + std::to_string(r.winNumber) +
-                                          " is outside 0.." + std::to_string(game.outcomeCount - 1));
+        r.answer = ServerAnswer::Unreadable("\"win_number\": " + std::to_string(r.winNumber) +
+                                            " is outside 0.." + std::to_string(game.outcomeCount - 1));
     }
     return r;
 }

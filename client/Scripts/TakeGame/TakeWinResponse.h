@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "TakeGame/TakeAnswer.h"
+#include "Shell/AnswerReader.h"
 #include "TakeGame/TakeRoundSettings.h"
 
 struct TakeWinResponse {
-    TakeAnswer answer;
+    ServerAnswer answer;
     double winAmount = 0;  // "total_coupon_amount", a whole number unless the game keeps fractions
     int winNumber = 0;
     int bonus = 0;

@@ -4,8 +4,8 @@
 TimerAdjustResponse TimerAdjustResponse::Parse(std::string_view body) {
     platform::JsonReader json = platform::JsonReader::Parse(body);
     TimerAdjustResponse r;
-    r.answer = TakeAnswer::Status(json);
+    r.answer = ServerAnswer::Status(json);
     if (!r.answer.Ok()) return r;
-    r.answer = TakeAnswer::ClockStamps(json, r.serverTime, r.nextDraw);
+    r.answer = ServerAnswer::ClockStamps(json, r.serverTime, r.nextDraw);
     return r;
 }

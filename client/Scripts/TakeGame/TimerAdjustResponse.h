@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "TakeGame/TakeAnswer.h"
+#include "Shell/AnswerReader.h"
 
 struct TimerAdjustResponse {
-    TakeAnswer answer;
+    ServerAnswer answer;
     int64_t serverTime = 0;  // "currentServerTimeStamp", Unix seconds
     int64_t nextDraw = 0;    // "nextDrawTimeStamp", Unix seconds
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-using K = TakeAnswerKind;
+using K = ServerAnswerKind;
 
 struct Case {
     const char* body;

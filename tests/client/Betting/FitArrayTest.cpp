@@ -3,7 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "TakeGame/FitArray.h"
+#include "Betting/FitArray.h"
 
 namespace {
 

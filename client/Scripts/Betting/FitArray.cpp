@@ -1,5 +1,5 @@
 // Array fitting for the server's stake and history arrays.
-#include "TakeGame/FitArray.h"
+#include "Betting/FitArray.h"
 
 #include <algorithm>
 #include <cmath>
