@@ -1,7 +1,8 @@
 // The Beast side of one WebSocketClient connection, written once for the plain and the TLS stream: it
 // lives on the I/O thread and runs resolve, connect, (TLS with peer and host verification,) the handshake,
 // one read loop, a write queue and the close handshake; it reports only by pushing events. Each stream's
-// instantiation is compiled in a unit of its own (PlainWebSocketConnection.cpp, TlsWebSocketConnection.cpp).
+// instantiation is compiled in units of its own (PlainWebSocketConnection.cpp; TlsWebSocketConnection.cpp
+// with TlsWebSocketTraffic.cpp).
 #pragma once
 
 #include <boost/asio/ip/tcp.hpp>
@@ -107,15 +108,8 @@ private:
         });
     }
 
-    void Read() {
-        ws_->async_read(buffer_, [this](beast::error_code ec, size_t) {
-            if (ec) return OnReadFailed(ec);
-            auto data = static_cast<const std::uint8_t*>(buffer_.cdata().data());
-            events_.Push(WebSocketEvent::Message({data, data + buffer_.size()}));
-            buffer_.clear();
-            Read();
-        });
-    }
+    // Defined below the class: the TLS stream instantiates them in a unit of their own.
+    void Read();
 
     void OnReadFailed(beast::error_code ec) {
         if (ended_) return;
@@ -130,30 +124,8 @@ private:
     }
 
     // Beast allows one write at a time; the close handshake goes after the texts sent before it.
-    void WriteNext() {
-        if (ended_) return;
-        if (outbox_.empty()) {
-            if (closeCode_) StartClose(*closeCode_);
-            return;
-        }
-        writing_ = true;
-        ws_->text(true);
-        ws_->async_write(asio::buffer(outbox_.front()), [this](beast::error_code ec, size_t) {
-            writing_ = false;
-            if (ec) return Fail("send", ec);
-            outbox_.pop_front();
-            WriteNext();
-        });
-    }
-
-    void StartClose(int code) {
-        closeCode_.reset();
-        ws_->async_close(websocket::close_reason(static_cast<std::uint16_t>(code)),
-                         [this](beast::error_code ec) {
-                             if (ended_) return;
-                             End(ec ? kAbnormal : PeerCloseCode());
-                         });
-    }
+    void WriteNext();
+    void StartClose(int code);
 
     int PeerCloseCode() const {
         auto code = ws_->reason().code;
@@ -195,6 +167,43 @@ private:
     bool closing_ = false;
     bool ended_ = false;
 };
+
+template <bool Tls>
+void BeastWebSocketConnection<Tls>::Read() {
+    ws_->async_read(buffer_, [this](beast::error_code ec, size_t) {
+        if (ec) return OnReadFailed(ec);
+        auto data = static_cast<const std::uint8_t*>(buffer_.cdata().data());
+        events_.Push(WebSocketEvent::Message({data, data + buffer_.size()}));
+        buffer_.clear();
+        Read();
+    });
+}
+
+template <bool Tls>
+void BeastWebSocketConnection<Tls>::WriteNext() {
+    if (ended_) return;
+    if (outbox_.empty()) {
+        if (closeCode_) StartClose(*closeCode_);
+        return;
+    }
+    writing_ = true;
+    ws_->text(true);
+    ws_->async_write(asio::buffer(outbox_.front()), [this](beast::error_code ec, size_t) {
+        writing_ = false;
+        if (ec) return Fail("send", ec);
+        outbox_.pop_front();
+        WriteNext();
+    });
+}
+
+template <bool Tls>
+void BeastWebSocketConnection<Tls>::StartClose(int code) {
+    closeCode_.reset();
+    ws_->async_close(websocket::close_reason(static_cast<std::uint16_t>(code)), [this](beast::error_code ec) {
+        if (ended_) return;
+        End(ec ? kAbnormal : PeerCloseCode());
+    });
+}
 
 }  // namespace beastws
 

@@ -1,10 +1,20 @@
-// The test server's I/O thread, its two listening ports, the answers and the record of requests, and the
-// sessions on the plain stream.
+// The test server's I/O thread, its two listening ports, the HTTP sessions with their answers and the record
+// of requests. The TLS port only shows a certificate: no client trusts it, so none gets past the TLS
+// handshake, and the server hangs up after it.
 #include "tests/nettest/NetTestServer.h"
+
+#include <openssl/evp.h>
+#include <openssl/x509.h>
 
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
 #include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http/read.hpp>
+#include <boost/beast/http/write.hpp>
+#include <boost/beast/websocket/rfc6455.hpp>
 #include <cctype>
 #include <thread>
 
@@ -12,6 +22,9 @@
 
 namespace nettest {
 namespace {
+
+namespace ssl = asio::ssl;
+using tcp = asio::ip::tcp;
 
 std::string PercentDecode(std::string_view text) {
     std::string out;
@@ -45,25 +58,30 @@ tcp::acceptor Listen(asio::io_context& ioc) {
     return tcp::acceptor(ioc, tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0));
 }
 
-asio::awaitable<void> ServePlain(SessionRecord& record, tcp::socket socket) {
-    co_await ServeHttp(record, beast::tcp_stream(std::move(socket)));
+// A key and certificate for 127.0.0.1, made fresh so no key is kept anywhere; signed by itself.
+void UseSelfSignedCertificate(ssl::context& context) {
+    EVP_PKEY* key = EVP_EC_gen("P-256");
+    X509* cert = X509_new();
+    X509_set_version(cert, 2);
+    ASN1_INTEGER_set(X509_get_serialNumber(cert), 1);
+    X509_gmtime_adj(X509_getm_notBefore(cert), -60);
+    X509_gmtime_adj(X509_getm_notAfter(cert), 3600);
+    X509_set_pubkey(cert, key);
+    X509_NAME* name = X509_get_subject_name(cert);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"),
+                               -1, -1, 0);
+    X509_set_issuer_name(cert, name);
+    X509_sign(cert, key, EVP_sha256());
+    SSL_CTX_use_certificate(context.native_handle(), cert);
+    SSL_CTX_use_PrivateKey(context.native_handle(), key);
+    X509_free(cert);
+    EVP_PKEY_free(key);
 }
 
-}  // namespace
-
-void SessionRecord::Record(const Request& request) {
-    RecordedRequest entry;
-    entry.method = std::string(request.method_string());
-    entry.target = std::string(request.target());
-    entry.body = request.body();
-    entry.fields = DecodeForm(entry.body);
-    for (const auto& field : request) {
-        std::string name(field.name_string());
-        for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        entry.headers[name] = std::string(field.value());
-    }
-    std::lock_guard lock(mutex);
-    requests.push_back(std::move(entry));
+asio::awaitable<void> ServeTls(ssl::context& tls, tcp::socket socket) {
+    ssl::stream<tcp::socket> stream(std::move(socket), tls);
+    beast::error_code ec;
+    co_await stream.async_handshake(ssl::stream_base::server, Token(ec));
 }
 
 http::response<http::string_body> Answer(const Request& request) {
@@ -84,6 +102,59 @@ http::response<http::string_body> Answer(const Request& request) {
     }
     response.prepare_payload();
     return response;
+}
+
+asio::awaitable<void> WaitForHangUp(beast::tcp_stream& stream) {
+    char scratch[256];
+    for (;;) {
+        beast::error_code ec;
+        co_await stream.async_read_some(asio::buffer(scratch), Token(ec));
+        if (ec) co_return;
+    }
+}
+
+asio::awaitable<void> ServeHttp(SessionRecord& record, beast::tcp_stream stream) {
+    beast::flat_buffer buffer;
+    for (;;) {
+        Request request;
+        beast::error_code ec;
+        co_await http::async_read(stream, buffer, request, Token(ec));
+        if (ec) co_return;
+        std::string_view target = request.target();
+        // Held before the upgrade check, so a WebSocket handshake can be left unanswered too.
+        if (target == "/hold") {
+            record.Record(request);
+            ++record.held;
+            co_await WaitForHangUp(stream);
+            ++record.hungUp;
+            co_return;
+        }
+        if (beast::websocket::is_upgrade(request)) {
+            co_await ServeWebSocket(record, std::move(stream), std::move(request));
+            co_return;
+        }
+        if (target != "/bench") record.Record(request);
+        http::response<http::string_body> response = Answer(request);
+        co_await http::async_write(stream, response, Token(ec));
+        if (ec || !request.keep_alive()) co_return;
+    }
+}
+
+}  // namespace
+
+void SessionRecord::Record(const Request& request) {
+    RecordedRequest entry;
+    entry.method = std::string(request.method_string());
+    entry.target = std::string(request.target());
+    entry.body = request.body();
+    entry.fields = DecodeForm(entry.body);
+    for (const auto& field : request) {
+        std::string name(field.name_string());
+        for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        entry.headers[name] = std::string(field.value());
+    }
+    std::lock_guard lock(mutex);
+    requests.push_back(std::move(entry));
 }
 
 struct NetTestServer::Impl {
@@ -107,9 +178,9 @@ struct NetTestServer::Impl {
             ++record.connections;
             socket.set_option(tcp::no_delay(true), ec);
             if (useTls)
-                asio::co_spawn(ioc, ServeTls(record, tls, std::move(socket)), asio::detached);
+                asio::co_spawn(ioc, ServeTls(tls, std::move(socket)), asio::detached);
             else
-                asio::co_spawn(ioc, ServePlain(record, std::move(socket)), asio::detached);
+                asio::co_spawn(ioc, ServeHttp(record, beast::tcp_stream(std::move(socket))), asio::detached);
         }
     }
 

@@ -1,6 +1,7 @@
 // A small HTTP and WebSocket server on 127.0.0.1 for the net tests and benchmarks, on an I/O thread of
-// its own: a plain port and a TLS port (a certificate made at start, trusted by no one). It records the
-// requests it gets and has a few routes that misbehave on purpose. Beast stays in the server's sources.
+// its own: a plain port, and a TLS port that shows a certificate made at start, trusted by no one, and hangs
+// up after the TLS handshake. It records the requests it gets and has a few routes that misbehave on
+// purpose. Beast stays in the server's sources.
 //   HTTP  /echo...      answers 200 with the request body          (recorded)
 //         /status/500   answers 500 with a JSON body               (recorded)
 //         /hold         never answers, also a WebSocket handshake; notes when the client hangs up
