@@ -8,6 +8,10 @@
 
 #include "Shell/LobbyArrowAnimation1.h"
 #include "Shell/LobbyScrollNew.h"
+#include "Shell/TimeManager.h"
+#include "Shell/bulletinBoard.h"
+#include "Shell/lobby.h"
+#include "Shell/lobbyGameButton.h"
 #include "ShellSceneFixture.h"
 #include "platform/core/Scene.h"
 #include "platform/device/Device.h"
