@@ -81,6 +81,14 @@ TEST_F(RouletteSpinTest, TenSpinsOfRandomStakesRestInTheServersPocketWithItsBala
         ASSERT_TRUE(h.RunUntil([&] { return BettingOpen(); }, 10, kFps)) << "spin " << spin;
         ASSERT_EQ(gameData::playerCredit, ServerBalance()) << "spin " << spin;
         EXPECT_EQ(game->balanceTxt->GetText(), platform::NumberFormat::Format(ServerBalance(), "0.00"));
+        if (spin == 0) {  // a table worth a picture: inside, outside and zero bets
+            Stake("17", 10);
+            Stake("Split 0-3", 5);
+            Stake("Corner 25-26-28-29", 2);
+            Stake("Red", 50);
+            Stake("Column 2", 100);
+            Stake("Twelve 13-24", 500);
+        }
         const int spots = std::uniform_int_distribution<int>(1, 6)(random);
         for (int k = 0; k < spots; ++k) {
             const size_t spot = std::uniform_int_distribution<size_t>(0, table.PositionCount() - 1)(random);

@@ -1,6 +1,6 @@
 // The roulette history as three columns of cells, one per colour: row i shows the i-th number of the
 // history (newest first) in the column of its colour, at most 12 rows; -1 marks an empty slot, and a
-// value that is not a roulette number leaves its row empty.
+// value that is not a roulette number leaves its row empty. The scene makes the cells empty.
 #pragma once
 
 #include <span>
@@ -17,7 +17,4 @@ public:
 
     void ClearAllHistory();
     void SetHistory(std::span<const int> historyWinNo);
-
-protected:
-    void Start() override { ClearAllHistory(); }
 };
