@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <functional>
 #include <random>
+#include <thread>
 
 #include "Roulette/RouletteTableBuilder.h"
 #include "ShellScenes.h"
@@ -181,6 +183,20 @@ TEST_F(RouletteSpinTest, AnAnswerAtThreePointNineSecondsIsStillShown) {
     Stake("0", 5);
     h.Server().Faults().Set(paths::kSmartBet, devserver::RouteFault::Delay(3900, 1));
     Click("Spin");
+    h.Frame(1 / kFps);  // the post reaches the server, which holds its answer
+    const auto posts = h.Server().Requests().ForPath(paths::kSmartBet);
+    ASSERT_EQ(posts.size(), 1u);
+    const int64_t due = posts.front().timeMillis + 3900;
+    // The held answer goes out on the server's thread once its time has come; the next frame waits for it,
+    // so the answer lands in the frame it is due, however busy the machine.
+    for (int frame = 0; frame < 200 && !gameData::betAccepted; ++frame) {
+        if (platform::FrameClock::Main().UtcUnixMillis() >= due) {
+            const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+            while (h.Server().HeldAnswers() > 0 && std::chrono::steady_clock::now() < limit)
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        h.Frame(1 / kFps);
+    }
     ASSERT_TRUE(
         h.RunUntil([&] { return gameData::betAccepted && !game->wheelSpinner->isSpinning(); }, 12, kFps));
     EXPECT_EQ(h.ActiveScene(), "BrownRoulette");
