@@ -22,6 +22,8 @@ BetOutcome BetBook::Place(size_t position, int chipValue) {
     if (position >= stakes_.size()) return Refused(BetRefusal::NoSuchPosition);
     if (chipValue <= 0) return Erase(position);
     if (balance_ < chipValue) return Refused(BetRefusal::OverBalance);
+    if (position < limits_.minima.size() && chipValue < limits_.minima[position])
+        return Refused(BetRefusal::BelowMinimum);
     if (int64_t{stakes_[position]} + chipValue > limits_.maxima[position])
         return Refused(BetRefusal::OverMaximum);
     Move(position, chipValue);
@@ -73,7 +75,7 @@ BetOutcome BetBook::Double() {
     int amount = 0;
     for (size_t i = 0; i < stakes_.size(); ++i) {
         const int stake = stakes_[i];
-        if (stake <= 0 || stake > limits_.doubleLimit) continue;
+        if (stake <= 0 || stake > DoubleLimit(i)) continue;
         Move(i, stake);
         amount += stake;
     }
@@ -120,6 +122,10 @@ void BetBook::ResetTable() {
     std::ranges::fill(stakes_, 0);
     totalBet_ = 0;
     lastChanged_.reset();
+}
+
+int BetBook::DoubleLimit(size_t position) const {
+    return position < limits_.doubleLimits.size() ? limits_.doubleLimits[position] : limits_.doubleLimit;
 }
 
 void BetBook::Move(size_t position, int amount) {

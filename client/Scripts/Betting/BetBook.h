@@ -19,6 +19,7 @@ enum class BetRefusal {
     EmptyPosition,   // nothing on the position to take off
     OverBalance,     // the chip costs more than the balance
     OverMaximum,     // the chip would take the position past its maximum
+    BelowMinimum,    // the chip is smaller than the position takes
     EmptyTable,      // nothing staked to clear or double
     NoPreviousBet,   // no accepted bet to repeat
     TableNotEmpty,   // rebet needs an empty table
@@ -31,10 +32,13 @@ struct BetOutcome {
     BetRefusal refusal = BetRefusal::None;
 };
 
-// A table's limits: its positions are as many as the maxima.
+// A table's limits: its positions are as many as the maxima. The minima and the per-position double
+// limits are one per position, or empty for none (then `doubleLimit` serves every position).
 struct BetLimits {
-    std::vector<int> maxima;  // one per position
-    int doubleLimit = 0;      // Double adds again every stake from 1 up to this; larger ones stay
+    std::vector<int> maxima;
+    int doubleLimit = 0;  // Double adds again every stake from 1 up to this; larger ones stay
+    std::vector<int> minima{};
+    std::vector<int> doubleLimits{};
 
     // `count` positions that all take `maximum`.
     static BetLimits Uniform(size_t count, int maximum, int doubleLimit);
@@ -80,6 +84,7 @@ private:
     BetOutcome Refused(BetRefusal why) const { return {.refusal = why}; }
     BetOutcome Erase(size_t position);
     void Move(size_t position, int amount);  // + from balance to stake, - back
+    int DoubleLimit(size_t position) const;
 
     BetLimits limits_;
     std::vector<int> stakes_;

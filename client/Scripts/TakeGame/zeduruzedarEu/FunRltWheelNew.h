@@ -7,8 +7,8 @@
 #include <functional>
 #include <optional>
 
+#include "Roulette/WheelSpinMotion.h"
 #include "TakeGame/TakeResultAnimation.h"
-#include "TakeGame/zeduruzedarEu/WheelSpinMotion.h"
 #include "platform/ui/RectTransform.h"
 
 class FunRltWheelNew : public TakeResultAnimation {
