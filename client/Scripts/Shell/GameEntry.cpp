@@ -2,11 +2,12 @@
 // stored round sized to the game's positions.
 #include "Shell/GameEntry.h"
 
+#include "Betting/FitArray.h"
 #include "Shell/GameScenes.h"
 #include "Shell/SmartLoadResponse.h"
 #include "Shell/TakeLoadResponse.h"
 #include "Shell/gameData.h"
-#include "Betting/FitArray.h"
+#include "TakeGame/TakeRoundSettings.h"
 #include "platform/core/Log.h"
 
 namespace {
@@ -59,7 +60,7 @@ std::vector<int> FitStakes(const std::vector<int>& sent, bool wasSent, const Sta
     return fit.values;
 }
 
-void StoreCoupons(const TakeLoadResponse& answer, const TakeGameSettings& settings) {
+void StoreCoupons(const TakeLoadResponse& answer, const TakeGameSettings& settings, RoundRecord& round) {
     std::vector<std::vector<int>> stakes;
     for (size_t i = 0; i < settings.stakeFields.size(); ++i) {
         bool sent = i < answer.couponSent.size() && answer.couponSent[i];
@@ -67,28 +68,31 @@ void StoreCoupons(const TakeLoadResponse& answer, const TakeGameSettings& settin
             FitStakes(sent ? answer.couponDetails[i] : std::vector<int>{}, sent, settings.stakeFields[i]));
     }
     if (answer.gameCode == TakeLoadResponse::kRoruzoZadCode && stakes.size() == 3) {
-        gameData::singleBetArray = std::move(stakes[0]);
-        gameData::doubleBetArray = std::move(stakes[1]);
-        gameData::tripleBetArray = std::move(stakes[2]);
+        round.singleBetArray = std::move(stakes[0]);
+        round.doubleBetArray = std::move(stakes[1]);
+        round.tripleBetArray = std::move(stakes[2]);
     } else if (!stakes.empty()) {
-        gameData::betArray = std::move(stakes[0]);
+        round.betArray = std::move(stakes[0]);
     }
 }
 
+// The running round as the answer gives it, written into the session's round record at once.
 void StoreTake(const TakeLoadResponse& answer, const TakeGameSettings& settings) {
-    gameData::playerCredit = answer.balance;
-    gameData::totalBet = answer.totalPlay;
-    gameData::bonus = answer.lastBonus;
-    gameData::betAccepted = gameData::betSend = gameData::totalBet >= 1;
-    gameData::gameCount = answer.playCount;
-    gameData::previousBetAmount = gameData::totalBet;
-    gameData::winAmount = answer.winAmount;
-    gameData::winNumber = answer.lastWinNumber;
-    gameData::historyWinNo = answer.historyNumber;
-    gameData::historyBonus = answer.historyBonus;
-    StoreCoupons(answer, settings);
-    gameData::totalGameTime = answer.gameTotalCounter;
-    gameData::gameCounter = answer.gameCounter;
+    RoundRecord round = gameData::LoadRound();
+    round.playerCredit = answer.balance;
+    round.totalBet = answer.totalPlay;
+    round.bonus = answer.lastBonus;
+    round.betAccepted = round.betSend = round.totalBet >= 1;
+    round.gameCount = answer.playCount;
+    round.previousBetAmount = round.totalBet;
+    round.winAmount = answer.winAmount;
+    round.winNumber = answer.lastWinNumber;
+    round.historyWinNo = answer.historyNumber;
+    round.historyBonus = answer.historyBonus;
+    StoreCoupons(answer, settings, round);
+    round.totalGameTime = answer.gameTotalCounter;
+    round.gameCounter = answer.gameCounter;
+    gameData::StoreRound(round);
 }
 
 }  // namespace
@@ -101,7 +105,7 @@ GameEntryOutcome GameEntry::Take(std::string_view body, const SceneBuilt& sceneB
     std::string reason;
     auto scene = CheckScene(GameScenes::TakeScene(answer.gameCode), answer.gameCode, sceneBuilt, reason);
     if (!scene) return Failed(reason);
-    if (answer.gameTotalCounter <= kShortestRoundSeconds)
+    if (answer.gameTotalCounter <= TakeRoundSettings::kShortestRound)
         return Failed("Game entry: a round of " + std::to_string(answer.gameTotalCounter) +
                       " s is too short to play");
     StoreTake(answer, *GameScenes::TakeSettings(answer.gameCode));

@@ -13,8 +13,6 @@
 class GameEntry {
 public:
     static constexpr const char* kFailed = "Something went wrong. Try Again";
-    // A take round of this many seconds or fewer leaves no time to bet before the 10 s mark.
-    static constexpr int kShortestRoundSeconds = 15;
 
     using SceneBuilt = std::function<bool(const std::string& scene)>;
 

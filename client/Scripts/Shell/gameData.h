@@ -1,11 +1,17 @@
 // The one process-wide session record every screen and game reads and writes: configuration from the remote
 // document, the session, the game being played and the round state. Main thread only; never stored.
 // Money is held as double so a large balance keeps its cents.
+//
+// Each field is declared once, in one of the lists below: type, name, process-start value, and whether the
+// lobby's reset puts it back. The lists make the statics, both resets and, for the round fields every
+// family shares, the `RoundRecord` a game's round state loads from and stores into the session.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "Shell/RoundRecord.h"
 
 // A text that may be absent (an element missing from the configuration stays absent, not empty).
 using Text = std::optional<std::string>;
@@ -15,93 +21,81 @@ inline const std::string& Str(const Text& text) {
     return text ? *text : empty;
 }
 
+// Configuration, session and addresses: kept by the lobby's reset.
+#define GAME_DATA_SESSION_FIELDS(X)                           \
+    /* Configuration flags. */                                \
+    X(int, xmasLoginGirlCap, 0, Kept)                         \
+    X(int, xmasLoginSnow, 0, Kept)                            \
+    X(int, lobbyGoldFlow, 0, Kept)                            \
+    X(int, lobbyModelShow, 0, Kept)                           \
+    X(int, lobbyModelStatic, 0, Kept)                         \
+    X(int, lobbyModelId, 0, Kept)                             \
+    X(int, longPressBet, 0, Kept)                             \
+    /* Session and addresses. */                              \
+    X(Text, loginURL, , Kept)                                 \
+    X(int, gameType, 0, Kept)                                 \
+    X(bool, SoundOn, true, Kept)                              \
+    X(bool, VibrationOn, true, Kept)                          \
+    X(Text, adminMessage, , Kept)                             \
+    X(Text, gameVersion, , Kept)                              \
+    X(Text, playerName, , Kept)                               \
+    X(int, coinValue, 0, Kept)                                \
+    X(Text, gameCode, , Kept)                                 \
+    X(Text, gameName, , Kept)                                 \
+    X(int, requestTimeOut, 5, Kept)                           \
+    X(Text, playerId, , Kept)                                 \
+    X(Text, gameAgent, , Kept)                                \
+    X(Text, gameStockey, , Kept)                              \
+    X(Text, gameSuperStockey, , Kept)                         \
+    X(Text, gameKey, , Kept)                                  \
+    X(Text, buildPathURL, , Kept)                             \
+    X(Text, roomAuth, , Kept)                                 \
+    X(Text, playerDetailsURL, , Kept)                         \
+    X(Text, passwordChangeURL, , Kept)                        \
+    X(Text, logoutURL, , Kept)                                \
+    X(Text, timerAdjustURL, , Kept)                           \
+    X(Text, takegameStartURL, , Kept)                         \
+    X(Text, takeGameBetSendURL, , Kept)                       \
+    X(Text, takeGameWinURL, , Kept)                           \
+    X(Text, takeGameClaimURL, , Kept)                         \
+    X(Text, smartGameStartURL, , Kept)                        \
+    X(Text, smartGameBetSendURL, , Kept)                      \
+    /* Filled from the configuration, read by nothing yet. */ \
+    X(Text, sfs_player_alive, , Kept)                         \
+    X(Text, sfs_game_start, , Kept)                           \
+    X(Text, sfs_time_adj, , Kept)                             \
+    X(Text, sfs_room_lot, , Kept)                             \
+    X(Text, sfs_room_win, , Kept)                             \
+    X(Text, sfs_coupon_rem, , Kept)                           \
+    X(Text, sfs_player_detas, , Kept)                         \
+    X(Text, sfs_prize_pay, , Kept)                            \
+    X(Text, sfs_allprize_pay, , Kept)                         \
+    X(Text, sfs_winning_pos, , Kept)                          \
+    X(Text, sfs_accounts_datas, , Kept)                       \
+    X(Text, sfs_coupon_repeat, , Kept)                        \
+    X(Text, sfs_coupon_details, , Kept)
+
+// The round log: five parallel lists, one entry per round with a bet.
+#define GAME_DATA_ROUND_LOG_FIELDS(X)                     \
+    X(std::vector<int>, gameSummaryId, , ResetAtLobby)    \
+    X(std::vector<int>, gameSummaryWinNo, , ResetAtLobby) \
+    X(std::vector<int>, gameSummaryBonus, , ResetAtLobby) \
+    X(std::vector<int>, gameSummaryBet, , ResetAtLobby)   \
+    X(std::vector<double>, gameSummaryWon, , ResetAtLobby)
+
 struct gameData {
-    // Configuration flags.
-    static inline int xmasLoginGirlCap = 0;
-    static inline int xmasLoginSnow = 0;
-    static inline int lobbyGoldFlow = 0;
-    static inline int lobbyModelShow = 0;
-    static inline int lobbyModelStatic = 0;
-    static inline int lobbyModelId = 0;
-    static inline int longPressBet = 0;
-
-    // Session and addresses.
-    static inline Text loginURL;
-    static inline int gameType = 0;
-    static inline bool SoundOn = true;
-    static inline bool VibrationOn = true;
-    static inline Text adminMessage;
-    static inline Text gameVersion;
-    static inline Text playerName;
-    static inline double playerCredit = 0;
-    static inline int coinValue = 0;
-    static inline Text gameCode;
-    static inline Text gameName;
-    static inline int requestTimeOut = 5;
-    static inline bool gameCounterUpdated = false;
-    static inline Text playerId;
-    static inline Text gameAgent;
-    static inline Text gameStockey;
-    static inline Text gameSuperStockey;
-    static inline Text gameKey;
-    static inline Text buildPathURL;
-    static inline Text roomAuth;
-    static inline Text playerDetailsURL;
-    static inline Text passwordChangeURL;
-    static inline Text logoutURL;
-    static inline Text timerAdjustURL;
-    static inline Text takegameStartURL;
-    static inline Text takeGameBetSendURL;
-    static inline Text takeGameWinURL;
-    static inline Text takeGameClaimURL;
-    static inline Text smartGameStartURL;
-    static inline Text smartGameBetSendURL;
-
-    // Filled from the configuration, read by nothing yet.
-    static inline Text sfs_player_alive;
-    static inline Text sfs_game_start;
-    static inline Text sfs_time_adj;
-    static inline Text sfs_room_lot;
-    static inline Text sfs_room_win;
-    static inline Text sfs_coupon_rem;
-    static inline Text sfs_player_detas;
-    static inline Text sfs_prize_pay;
-    static inline Text sfs_allprize_pay;
-    static inline Text sfs_winning_pos;
-    static inline Text sfs_accounts_datas;
-    static inline Text sfs_coupon_repeat;
-    static inline Text sfs_coupon_details;
-
-    // Round state.
-    static inline int bonus = 1;
-    static inline int totalBet = 0;
-    static inline int previousBetAmount = 0;
-    static inline double winAmount = 0;
-    static inline int winNumber = 0;
-    static inline int gameCount = 0;
-    static inline bool betAccepted = false;
-    static inline bool winReceived = false;
-    static inline bool wheelRotationWait = false;
-    static inline bool betSend = false;
-    static inline int totalGameTime = 0;
-    static inline int gameCounter = 0;
-    static inline std::vector<int> historyWinNo;
-    static inline std::vector<int> historyBonus;
-    static inline std::vector<int> historySide;
-    static inline std::vector<int> betArray;
-    static inline std::vector<int> singleBetArray;
-    static inline std::vector<int> doubleBetArray;
-    static inline std::vector<int> tripleBetArray;
-
-    // The round log: five parallel lists, one entry per round with a bet.
-    static inline std::vector<int> gameSummaryId;
-    static inline std::vector<int> gameSummaryWinNo;
-    static inline std::vector<int> gameSummaryBonus;
-    static inline std::vector<int> gameSummaryBet;
-    static inline std::vector<double> gameSummaryWon;
+#define GAME_DATA_STATIC(type, name, init, lobby) static inline type name{init};
+    GAME_DATA_SESSION_FIELDS(GAME_DATA_STATIC)
+    GAME_DATA_ROUND_FIELDS(GAME_DATA_STATIC)
+    GAME_DATA_ROUND_LOG_FIELDS(GAME_DATA_STATIC)
+#undef GAME_DATA_STATIC
 
     // What the lobby does first each time it starts: clears the round state, keeps everything else.
     static void LobbyReset();
     // Every field back to its process-start value (tests).
     static void ResetToDefaults();
+
+    // The shared round fields, read at once and written back at once.
+    static RoundRecord LoadRound();
+    static void StoreRound(const RoundRecord& round);
 };

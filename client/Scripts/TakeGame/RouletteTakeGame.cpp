@@ -20,6 +20,6 @@ TakeBetPos* RouletteTakeGame::StraightPosition(int number) const {
 }
 
 std::vector<TakeHistoryCell> RouletteTakeGame::HistoryCells(size_t count) {
-    const TakeRoundRecord r = Cycle().Record();
+    const RoundRecord r = Cycle().Record();
     return TakeHistory::Cells(r.historyWinNo, r.historyBonus, count, Table().OutcomeCount());
 }

@@ -64,21 +64,9 @@ void TakeGameController::OnDestroy() {
 }
 
 TakeEntry TakeGameController::EntryFromSession() const {
-    return {.playerCredit = gameData::playerCredit,
-            .totalBet = gameData::totalBet,
-            .previousBetAmount = gameData::previousBetAmount,
-            .winAmount = gameData::winAmount,
-            .winNumber = gameData::winNumber,
-            .bonus = gameData::bonus,
-            .gameCount = gameData::gameCount,
-            .gameCounter = gameData::gameCounter,
-            .betAccepted = gameData::betAccepted,
-            .betSend = gameData::betSend,
-            .betArray = gameData::betArray,
-            .historyWinNo = gameData::historyWinNo,
-            .historyBonus = gameData::historyBonus,
-            .totalGameTime = gameData::totalGameTime,
-            .remainingTime = createdRemaining_};
+    TakeEntry entry{gameData::LoadRound()};
+    entry.remainingTime = createdRemaining_;
+    return entry;
 }
 
 // ---- The round's inputs ----
@@ -296,28 +284,12 @@ void TakeGameController::ShowStakes() {
 }
 
 void TakeGameController::UpdateScoreBoard() {
-    const TakeRoundRecord r = cycle_->Record();
+    const RoundRecord r = cycle_->Record();
     screen_.ShowScores(r.playerCredit, r.totalBet, r.winAmount);
 }
 
 void TakeGameController::MirrorSession() const {
-    const TakeRoundRecord r = cycle_->Record();
-    gameData::playerCredit = r.playerCredit;
-    gameData::totalBet = r.totalBet;
-    gameData::previousBetAmount = r.previousBetAmount;
-    gameData::winAmount = r.winAmount;
-    gameData::winNumber = r.winNumber;
-    gameData::bonus = r.bonus;
-    gameData::gameCount = r.gameCount;
-    gameData::gameCounter = r.gameCounter;
-    gameData::betSend = r.betSend;
-    gameData::betAccepted = r.betAccepted;
-    gameData::winReceived = r.winReceived;
-    gameData::wheelRotationWait = r.wheelRotationWait;
-    gameData::gameCounterUpdated = r.gameCounterUpdated;
-    gameData::historyWinNo = r.historyWinNo;
-    gameData::historyBonus = r.historyBonus;
-    gameData::betArray = r.betArray;
+    gameData::StoreRound(cycle_->Record());
 }
 
 void TakeGameController::Play(Sound sound) const {

@@ -25,8 +25,8 @@ TakeActions Then(TakeActions out, TakeActions more) {
 TakeRoundCycle::TakeRoundCycle(TakeGameSettings betting, TakeRoundSettings round, std::vector<int> maxima)
     : betting_(betting), round_(std::move(round)), book_(std::move(betting), std::move(maxima)) {}
 
-TakeRoundRecord TakeRoundCycle::Record() const {
-    TakeRoundRecord r = record_;
+RoundRecord TakeRoundCycle::Record() const {
+    RoundRecord r = record_;
     r.playerCredit = book_.Balance();
     r.totalBet = book_.TotalBet();
     r.previousBetAmount = book_.PreviousBetAmount();
@@ -46,22 +46,16 @@ void TakeRoundCycle::SetPhase(TakePhase phase, TakeActions& out) {
 // ---- The scene's start ----
 
 TakeActions TakeRoundCycle::Enter(const TakeEntry& e) {
-    if (e.totalGameTime <= kShortestRound) {
+    if (e.totalGameTime <= TakeRoundSettings::kShortestRound) {
         platform::Log::Error("Take round: a round of " + std::to_string(e.totalGameTime) +
                              " s is too short to play");
         return CloseThisGame();
     }
     totalGameTime_ = e.totalGameTime;
     book_.SetBalance(e.playerCredit);
-    record_ = {.winAmount = e.winAmount,
-               .winNumber = e.winNumber,
-               .bonus = e.bonus,
-               .gameCount = e.gameCount,
-               .gameCounter = e.gameCounter,
-               .betSend = e.betSend,
-               .betAccepted = e.betAccepted,
-               .historyWinNo = e.historyWinNo,
-               .historyBonus = e.historyBonus};
+    record_ = e;
+    // The flags of the steps still to come start clear; the book holds the figures and stakes.
+    record_.winReceived = record_.wheelRotationWait = record_.gameCounterUpdated = false;
     remainingTime_ = e.remainingTime;
     lastSecond_ = static_cast<int>(std::ceil(e.remainingTime));
 

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Shell/RoundRecord.h"
 #include "TakeGame/TakeAction.h"
 #include "TakeGame/TakeAnimation.h"
 #include "TakeGame/TakeBetBook.h"
@@ -20,49 +21,14 @@
 #include "TakeGame/TakeRoundSettings.h"
 #include "TakeGame/TakeWinResponse.h"
 
-// What the session record holds about the round when the scene starts.
-struct TakeEntry {
-    double playerCredit = 0;
-    int totalBet = 0;
-    int previousBetAmount = 0;
-    double winAmount = 0;
-    int winNumber = 0;
-    int bonus = 1;
-    int gameCount = 0;
-    int gameCounter = 0;
-    bool betAccepted = false;
-    bool betSend = false;
-    std::vector<int> betArray{};  // this round's bets the server already holds
-    std::vector<int> historyWinNo{};
-    std::vector<int> historyBonus{};
-    int totalGameTime = 0;
-    float remainingTime = 0;  // the clock's exact remaining time when the scene is made
-};
-
-// The round's share of the session record, for the controller to mirror after each step.
-struct TakeRoundRecord {
-    double playerCredit = 0;
-    int totalBet = 0;
-    int previousBetAmount = 0;
-    double winAmount = 0;
-    int winNumber = 0;
-    int bonus = 1;
-    int gameCount = 0;
-    int gameCounter = 0;
-    bool betSend = false;
-    bool betAccepted = false;
-    bool winReceived = false;
-    bool wheelRotationWait = false;
-    bool gameCounterUpdated = false;
-    std::vector<int> historyWinNo{};
-    std::vector<int> historyBonus{};
-    std::vector<int> betArray{};  // the last accepted stakes, for rebet
+// What the session record holds about the round when the scene starts, and the clock's exact remaining
+// time then.
+struct TakeEntry : RoundRecord {
+    float remainingTime = 0;
 };
 
 class TakeRoundCycle {
 public:
-    // A round this long or shorter leaves no time to bet before the 10 s mark.
-    static constexpr int kShortestRound = 15;
     // Betting opens at the scene's start with more than this left, after a round with at least this left.
     static constexpr int kOpenSeconds = 11;
     // At the start or after a claim with this little left the round's result is fetched at once.
@@ -99,7 +65,8 @@ public:
     TakeBetBook& Book() { return book_; }
     const TakeBetBook& Book() const { return book_; }
     TakePhase Phase() const { return book_.Phase(); }
-    TakeRoundRecord Record() const;
+    // The round as the session record holds it after the last step.
+    RoundRecord Record() const;
     const TakeGameSettings& Betting() const { return betting_; }
     const TakeRoundSettings& Round() const { return round_; }
     float RemainingTime() const { return remainingTime_; }
@@ -128,7 +95,7 @@ private:
     TakeGameSettings betting_;
     TakeRoundSettings round_;
     TakeBetBook book_;
-    TakeRoundRecord record_;
+    RoundRecord record_;
     int totalGameTime_ = 0;
     float remainingTime_ = 0;  // the last announced second (the exact time left before the first)
     std::optional<int> lastSecond_;

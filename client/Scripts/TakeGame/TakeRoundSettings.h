@@ -28,6 +28,9 @@ enum class ExitStyle {
 };
 
 struct TakeRoundSettings {
+    // A round this long or shorter leaves no time to bet before the 10 s mark: not entered, not played.
+    static constexpr int kShortestRound = 15;
+
     ClockText clockText = ClockText::MinutesSeconds;
     int zeroTextSecond = 60;  // the second whose clock text is `zeroText`
     std::string zeroText = "00:00";

@@ -23,7 +23,11 @@ inline TakeRoundCycle Cycle(TakeRoundSettings round = TakeRoundSettings::America
 }
 
 inline TakeEntry Entry(float remaining, double credit = 100) {
-    return {.playerCredit = credit, .totalGameTime = 60, .remainingTime = remaining};
+    TakeEntry entry;
+    entry.playerCredit = credit;
+    entry.totalGameTime = 60;
+    entry.remainingTime = remaining;
+    return entry;
 }
 
 inline bool Has(const TakeActions& actions, Kind kind) {
