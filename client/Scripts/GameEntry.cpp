@@ -3,6 +3,7 @@
 #include "GameEntry.h"
 
 #include "GameScenes.h"
+#include "LoggedAnswer.h"
 #include "SmartLoadResponse.h"
 #include "TakeGame/FitArray.h"
 #include "TakeLoadResponse.h"
@@ -94,7 +95,7 @@ void StoreTake(const TakeLoadResponse& answer, const TakeGameSettings& settings)
 }  // namespace
 
 GameEntryOutcome GameEntry::Take(std::string_view body, const SceneBuilt& sceneBuilt) {
-    platform::Log::Info("Take game response.." + std::string(body));
+    platform::Log::Info("Take game response.." + LoggedAnswer(body));
     TakeLoadResponse answer = TakeLoadResponse::Parse(body);
     if (!answer.readable) return Unreadable(answer.error);
     if (!answer.success) return Refused(answer.message);
@@ -112,7 +113,7 @@ GameEntryOutcome GameEntry::Take(std::string_view body, const SceneBuilt& sceneB
 }
 
 GameEntryOutcome GameEntry::Smart(std::string_view body, const SceneBuilt& sceneBuilt) {
-    platform::Log::Info("smart game response.." + std::string(body));
+    platform::Log::Info("smart game response.." + LoggedAnswer(body));
     SmartLoadResponse answer = SmartLoadResponse::Parse(body);
     if (!answer.readable) return Unreadable(answer.error);
     if (!answer.success) return Refused(answer.message);
