@@ -10,6 +10,7 @@
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 
+#include <chrono>
 #include <deque>
 #include <optional>
 #include <thread>
@@ -29,6 +30,7 @@ namespace websocket = beast::websocket;
 using tcp = asio::ip::tcp;
 
 constexpr int kAbnormal = static_cast<int>(WebSocketCloseCode::Abnormal);
+constexpr double kProtocolCloseSeconds = WebSocketClient::kCloseTimeoutSeconds;
 // Each idle poll is one non-blocking epoll_wait, about a microsecond.
 constexpr int kIdlePollsBeforeSleep = 300;
 
@@ -114,6 +116,14 @@ private:
         ws_->async_handshake(url_.hostHeader, url_.target, [this](beast::error_code ec) {
             if (ec) return Fail("handshake", ec);
             opened_ = true;
+            // A peer that breaks the protocol gets a close frame from Beast, which then waits for the
+            // peer to hang up; this bound ends that wait, so the read fails and the owner hears of it.
+            websocket::stream_base::timeout bounds{};
+            bounds.handshake_timeout =
+                std::chrono::milliseconds(static_cast<int>(kProtocolCloseSeconds * 1000));
+            bounds.idle_timeout = websocket::stream_base::none();
+            bounds.keep_alive_pings = false;
+            ws_->set_option(bounds);
             events_.Push(WebSocketEvent::Opened());
             Read();
         });

@@ -5,9 +5,12 @@
 //         /status/500   answers 500 with a JSON body               (recorded)
 //         /hold         never answers, also a WebSocket handshake; notes when the client hangs up
 //         /bench        answers 200 "ok"                           (not recorded)
+//         /endless      answers 200 with a chunked body that does not end: 64 MiB (a bound, so a client
+//                       without a cap fails a test instead of the machine), then it holds the connection
 //   WS    /ws           echoes; "close N" closes with N, "big N" sends N bytes, "fragmented" sends "abcd"
 //                       in three frames, "ping" pings (pongs are counted)
 //         /ws/silent    accepts, then never reads again, so a close is never answered
+//         /ws/invalid   accepts, sends a frame with reserved bits set, then goes quiet like /ws/silent
 #pragma once
 
 #include <openssl/evp.h>
@@ -127,6 +130,8 @@ public:
     int HeldRequestsHungUp() const { return hungUp_; }
     int PongsReceived() const { return pongs_; }
     int ConnectionsAccepted() const { return connections_; }
+    // Body bytes /endless has sent so far.
+    long long EndlessBytesSent() const { return endlessBytes_; }
 
 private:
     static std::string Url(std::string_view scheme, unsigned short port, std::string_view target) {
@@ -177,6 +182,10 @@ private:
                 ++hungUp_;
                 co_return;
             }
+            if (target == "/endless") {
+                co_await SendEndlessBody(stream);
+                co_return;
+            }
             if (websocket::is_upgrade(request)) {
                 co_await ServeWebSocket(std::move(stream), std::move(request));
                 co_return;
@@ -209,6 +218,22 @@ private:
     }
 
     template <class Stream>
+    asio::awaitable<void> SendEndlessBody(Stream& stream) {
+        beast::error_code ec;
+        auto token = asio::redirect_error(asio::use_awaitable, ec);
+        std::string_view head =
+            "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"
+            "Transfer-Encoding: chunked\r\n\r\n";
+        co_await asio::async_write(stream, asio::buffer(head), token);
+        const std::string chunk = "10000\r\n" + std::string(0x10000, ' ') + "\r\n";
+        while (!ec && endlessBytes_ < (64 << 20)) {
+            co_await asio::async_write(stream, asio::buffer(chunk), token);
+            if (!ec) endlessBytes_ += 0x10000;
+        }
+        if (!ec) co_await WaitForHangUp(stream);
+    }
+
+    template <class Stream>
     static asio::awaitable<void> WaitForHangUp(Stream& stream) {
         char scratch[256];
         for (;;) {
@@ -229,7 +254,11 @@ private:
         beast::error_code ec;
         co_await ws.async_accept(request, token(ec));
         if (ec) co_return;
-        if (request.target() == "/ws/silent") {
+        if (request.target() == "/ws/invalid") {
+            const unsigned char reservedBitsSet[] = {0xF1, 0x00};
+            co_await asio::async_write(ws.next_layer(), asio::buffer(reservedBitsSet), token(ec));
+        }
+        if (request.target() == "/ws/silent" || request.target() == "/ws/invalid") {
             asio::steady_timer never(ws.get_executor(), std::chrono::hours(1));
             co_await never.async_wait(token(ec));
             co_return;
@@ -282,6 +311,7 @@ private:
     std::atomic<int> hungUp_{0};
     std::atomic<int> pongs_{0};
     std::atomic<int> connections_{0};
+    std::atomic<long long> endlessBytes_{0};
     ssl::context tls_{ssl::context::tls_server};
     // Declared after everything the connections use, so it is destroyed (with them) first.
     asio::io_context ioc_{1};
