@@ -9,6 +9,7 @@
 #include "TakeLoadResponse.h"
 #include "gameData.h"
 #include "platform/core/Log.h"
+#include "platform/core/Money.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ void StoreCoupons(const TakeLoadResponse& answer, const TakeGameSettings& settin
 }
 
 void StoreTake(const TakeLoadResponse& answer, const TakeGameSettings& settings) {
-    gameData::playerCredit = answer.balance;
+    gameData::playerCredit = platform::Money::ToCent(answer.balance);
     gameData::totalBet = answer.totalPlay;
     gameData::bonus = answer.lastBonus;
     gameData::betAccepted = gameData::betSend = gameData::totalBet >= 1;
@@ -121,7 +122,7 @@ GameEntryOutcome GameEntry::Smart(std::string_view body, const SceneBuilt& scene
     auto scene = CheckScene(GameScenes::SmartScene(answer.gameCode, Str(gameData::gameName)), answer.gameCode,
                             sceneBuilt, reason);
     if (!scene) return Failed(reason);
-    gameData::playerCredit = answer.balance;
+    gameData::playerCredit = platform::Money::ToCent(answer.balance);
     gameData::gameCount = answer.playCount;
     if (answer.hasHistories) {
         gameData::historyWinNo = answer.historyNumber;
