@@ -62,9 +62,9 @@ TEST(BetForm, TheCreditTextIsWrittenFromTheCentValue) {
     BetForm form{.gameCode = "G-19", .playerCredit = 221.07 - 220, .totalBet = 220};
     auto fields = form.Fields();
     auto credit = std::find_if(fields.begin(), fields.end(),
-                               [](const FormField& f) { return f.name == "player_credit"; });
+                               [](const FormField& f) { return f.first == "player_credit"; });
     ASSERT_NE(credit, fields.end());
-    EXPECT_EQ(credit->value, "1.07");
+    EXPECT_EQ(credit->second, "1.07");
 }
 
 TEST(Money, ToCentRoundsHalvesAwayFromZeroAndLeavesWhatItCannotRound) {
