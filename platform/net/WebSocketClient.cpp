@@ -30,7 +30,7 @@ namespace websocket = beast::websocket;
 using tcp = asio::ip::tcp;
 
 constexpr int kAbnormal = static_cast<int>(WebSocketCloseCode::Abnormal);
-constexpr double kProtocolCloseSeconds = WebSocketClient::kCloseTimeoutSeconds;
+constexpr int kIdleSeconds = 10;
 // Each idle poll is one non-blocking epoll_wait, about a microsecond.
 constexpr int kIdlePollsBeforeSleep = 300;
 
@@ -116,13 +116,13 @@ private:
         ws_->async_handshake(url_.hostHeader, url_.target, [this](beast::error_code ec) {
             if (ec) return Fail("handshake", ec);
             opened_ = true;
-            // A peer that breaks the protocol gets a close frame from Beast, which then waits for the
-            // peer to hang up; this bound ends that wait, so the read fails and the owner hears of it.
+            // A peer that breaks the protocol gets a close frame from Beast, which then waits for the peer
+            // to hang up. The idle bound ends that wait (and a dead peer's silence): after half of it
+            // without a frame a ping goes out, and with nothing received by its end the connection fails.
             websocket::stream_base::timeout bounds{};
-            bounds.handshake_timeout =
-                std::chrono::milliseconds(static_cast<int>(kProtocolCloseSeconds * 1000));
-            bounds.idle_timeout = websocket::stream_base::none();
-            bounds.keep_alive_pings = false;
+            bounds.handshake_timeout = websocket::stream_base::none();
+            bounds.idle_timeout = std::chrono::seconds(kIdleSeconds);
+            bounds.keep_alive_pings = true;
             ws_->set_option(bounds);
             events_.Push(WebSocketEvent::Opened());
             Read();

@@ -1,8 +1,9 @@
 // A WebSocket connection on Boost.Beast with an I/O thread of its own. The I/O thread only pushes events
 // into the client's queue; DispatchEvents hands them to the handlers on the main thread, once per frame.
 // Messages above 1 MiB end the connection with an error; pings are answered; a close the peer does not
-// answer ends on the FrameClock after CloseTimeoutSeconds; a peer that sends an invalid frame gets a close
-// and, when it does not hang up within that time (real time, on the I/O thread), an error and closed(1006).
+// answer ends on the FrameClock after CloseTimeoutSeconds; a peer that sends nothing for
+// 10 s (real time, a ping after 5 s included), or breaks the protocol and then goes quiet, ends with an
+// error and closed(1006).
 // Beast stays inside WebSocketClient.cpp.
 #pragma once
 

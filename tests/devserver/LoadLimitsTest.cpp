@@ -81,6 +81,8 @@ TEST_F(LoadLimitsTest, ManySlowAndSilentClientsAreLetGoAndOthersAreServed) {
 TEST_F(LoadLimitsTest, AcceptFailuresBackOffAndAreLoggedOnce) {
     devserver::DevServer server(Settings());
     ASSERT_TRUE(server.Start());
+    // One request first: the sanitizers check a call's type once and need a descriptor to do it.
+    ASSERT_EQ(devtest::LoopbackClient(server.Port()).Get(std::string(devserver::paths::kConfig)).status, 200);
     int waiting = socket(AF_INET, SOCK_STREAM, 0);  // made before the limit, connected after it
     ASSERT_GE(waiting, 0);
     int lowestFree = open("/dev/null", O_RDONLY);

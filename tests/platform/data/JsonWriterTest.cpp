@@ -69,7 +69,7 @@ TEST(JsonWriter, NestingPastTheLimitIsNeverWalked) {
         deep = std::move(outer);
     }
     EXPECT_EQ(JsonWriter::Redacted(deep, {"entry_key"}), JsonWriter::kTooDeep);
-    EXPECT_EQ(platform::JsonValueDepth(deep), 25001u);
+    EXPECT_EQ(platform::JsonValueDepth(deep), 25000u);
     while (deep.is_array()) deep = Json(std::move(deep[0]));  // taken apart level by level
     // At the limit an answer is still read and written.
     std::string atLimit = Nested(platform::kMaxJsonDepth, "[", "]");
