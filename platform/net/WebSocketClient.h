@@ -4,7 +4,7 @@
 // answer ends on the FrameClock after CloseTimeoutSeconds; a peer that sends nothing for
 // 10 s (real time, a ping after 5 s included), or breaks the protocol and then goes quiet, ends with an
 // error and closed(1006).
-// Beast stays inside WebSocketClient.cpp.
+// Beast stays inside the connection sources.
 #pragma once
 
 #include <memory>
@@ -18,6 +18,7 @@ class WebSocketClient final : public IWebSocket {
 public:
     static constexpr size_t kMaxMessageBytes = 1024 * 1024;
     static constexpr double kCloseTimeoutSeconds = 2.0;
+    static constexpr int kIdleSeconds = 10;  // real time; a ping goes out after half of it
 
     explicit WebSocketClient(FrameClock& clock = FrameClock::Main());
     // Abandons the connection at once, in whatever state it is, and joins the I/O thread.
