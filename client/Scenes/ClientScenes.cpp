@@ -2,6 +2,7 @@
 #include "client/Scenes/ClientScenes.h"
 
 #include "client/Scenes/AmericanFunRltScene.h"
+#include "client/Scenes/BrownRouletteScene.h"
 #include "client/Scenes/IntroScene.h"
 #include "client/Scenes/LoadingScene.h"
 #include "client/Scenes/LobbyScene.h"
@@ -21,6 +22,7 @@ void RegisterClientScenes(platform::SceneManager& scenes, const ClientSettings& 
     scenes.Register("Plinko", BuildPlinkoScene);
     scenes.Register("AmericanFunRlt", BuildAmericanFunRltScene);
     scenes.Register("ZedUruzedarEuropean", BuildZedUruzedarEuropeanScene);
+    scenes.Register("BrownRoulette", BuildBrownRouletteScene);
 }
 
 }  // namespace scenes

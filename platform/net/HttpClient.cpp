@@ -124,6 +124,7 @@ struct HttpClient::Impl {
             Log::Warning("HttpClient: refused a request whose header name or value is not allowed");
             run->refused = HttpResult{};
             run->refused->error = "Invalid request header";
+            run->refused->unsent = true;
         } else {
             run->easy = curl_easy_init();
             Configure(*run, request);
@@ -153,6 +154,8 @@ struct HttpClient::Impl {
             result.error = "Answer larger than " + std::to_string(run.maxBody) + " bytes";
         } else if (code != CURLE_OK) {
             result.error = run.errorText[0] ? run.errorText : curl_easy_strerror(code);
+            result.unsent = code == CURLE_COULDNT_RESOLVE_HOST || code == CURLE_COULDNT_RESOLVE_PROXY ||
+                            code == CURLE_COULDNT_CONNECT;
         } else {
             result.completed = true;
             if (result.status >= 400) result.error = "HTTP status " + std::to_string(result.status);
