@@ -248,11 +248,9 @@ void TakeGameController::Carry(const TakeAction& a) {
             if (wheelSpinner) wheelSpinner->SpinToNumber(a.number);
             return;
         case Kind::RestWheel:
-            if (wheelSpinner) wheelSpinner->SetWheelPosition(a.number);
-            return;
+            return RestResult(a.number);
         case Kind::CoinShower:
-            if (funGreenCoinAnimClass) funGreenCoinAnimClass->startCoinAnim();
-            return;
+            return StartCoinShower();
         case Kind::StartTake:
             return StartTake();
         case Kind::StopSounds:
@@ -267,6 +265,15 @@ void TakeGameController::Carry(const TakeAction& a) {
             }
             return;
     }
+}
+
+void TakeGameController::StartCoinShower() {
+    funGreenCoinAnim* shower = funGreenCoinAnimClass.Get();
+    if (coinfallAnim) {
+        coinfallAnim->SetActive(true);
+        shower = coinfallAnim->GetComponent<funGreenCoinAnim>();
+    }
+    if (shower) shower->startCoinAnim();
 }
 
 void TakeGameController::LeaveGame(const std::string& scene, bool click) {
@@ -392,6 +399,10 @@ platform::Routine TakeGameController::AnimateTake() {
 
 void TakeGameController::ShowBonus(int bonus) {
     if (bonusPopup) bonusPopup->ShowBonus(bonus);
+}
+
+void TakeGameController::RestResult(int number) {
+    if (wheelSpinner) wheelSpinner->SetWheelPosition(number);
 }
 
 std::vector<int> TakeGameController::PositionMaxima() const {
