@@ -53,7 +53,9 @@ struct Canvas {
         p[3] = ToByte(oa);
     }
 
-    SpritePtr Done(std::string name) { return platform::Sprite::FromPixels(w, h, std::move(px), std::move(name)); }
+    SpritePtr Done(std::string name) {
+        return platform::Sprite::FromPixels(w, h, std::move(px), std::move(name));
+    }
 };
 
 float R(float x, float y) {
@@ -93,17 +95,18 @@ const std::array<Shape, 12>& Symbols() {
             return R(x, y) < 0.68f && (std::abs(x - y) < 0.24f || std::abs(x + y) < 0.24f);
         },
         [](float x, float y) {
-            return R(x, y + 0.32f) < 0.22f || R(x - 0.3f, y - 0.22f) < 0.22f || R(x + 0.3f, y - 0.22f) < 0.22f;
+            return R(x, y + 0.32f) < 0.22f || R(x - 0.3f, y - 0.22f) < 0.22f ||
+                   R(x + 0.3f, y - 0.22f) < 0.22f;
         },
     };
     return symbols;
 }
 
 const std::array<Color, 12> kTiles{
-    Color::FromBytes(214, 48, 49),  Color::FromBytes(9, 132, 227),  Color::FromBytes(0, 148, 50),
-    Color::FromBytes(232, 126, 4),  Color::FromBytes(142, 68, 173), Color::FromBytes(22, 160, 133),
-    Color::FromBytes(192, 57, 43),  Color::FromBytes(232, 67, 147), Color::FromBytes(44, 62, 80),
-    Color::FromBytes(39, 174, 96),  Color::FromBytes(41, 128, 185), Color::FromBytes(211, 84, 0),
+    Color::FromBytes(214, 48, 49), Color::FromBytes(9, 132, 227),  Color::FromBytes(0, 148, 50),
+    Color::FromBytes(232, 126, 4), Color::FromBytes(142, 68, 173), Color::FromBytes(22, 160, 133),
+    Color::FromBytes(192, 57, 43), Color::FromBytes(232, 67, 147), Color::FromBytes(44, 62, 80),
+    Color::FromBytes(39, 174, 96), Color::FromBytes(41, 128, 185), Color::FromBytes(211, 84, 0),
 };
 
 // A 5 x 7 face for the digits and "x", one string of rows per glyph.

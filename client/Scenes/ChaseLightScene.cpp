@@ -50,8 +50,8 @@ void BuildPositions(Object* canvas, ChaseLightGame& game, ChaseWinAnimation& cha
     const int n = game.Row().Positions();
     const std::vector<SpritePtr> pictures = art::ChasePictures(static_cast<int>(kTile), n);
     game.HistorySprites.assign(pictures.begin(), pictures.end());
-    const SpritePtr light = SpriteShapes::RoundedRect(static_cast<int>(kTile) + 18, static_cast<int>(kTile) + 18,
-                                                      18, Color{0, 0, 0, 0}, 7, kLight);
+    const SpritePtr light = SpriteShapes::RoundedRect(
+        static_cast<int>(kTile) + 18, static_cast<int>(kTile) + 18, 18, Color{0, 0, 0, 0}, 7, kLight);
     const SpritePtr pill = SpriteShapes::RoundedRect(70, 26, 12, Color{0, 0, 0, 0.7f});
     for (int i = 0; i < n; ++i) {
         const std::string name = "Bet" + std::to_string(i);
@@ -59,12 +59,13 @@ void BuildPositions(Object* canvas, ChaseLightGame& game, ChaseWinAnimation& cha
         Object* target = ui::CreateElement(holder, "Target", {kTile + 18, kTile + 18});
         Image* glow = ui::CreateImage(target, "Glow", {kTile + 18, kTile + 18}, {}, light);
         glow->SetRaycastTarget(false);
-        Image* tile = ui::CreateImage(target, "Picture", {kTile, kTile}, {}, pictures[static_cast<size_t>(i)]);
+        Image* tile =
+            ui::CreateImage(target, "Picture", {kTile, kTile}, {}, pictures[static_cast<size_t>(i)]);
         tile->SetRaycastTarget(false);
         Image* stakeBack = ui::CreateImage(target, "StakeBack", {70, 26}, {0, -kTile / 2 + 4}, pill);
         stakeBack->SetRaycastTarget(false);
-        platform::Text* stake = ui::CreateText(target, "Stake", "", style::kBodySize, {90, 26}, {0, -kTile / 2 + 4},
-                                     style::kAccent);
+        platform::Text* stake = ui::CreateText(target, "Stake", "", style::kBodySize, {90, 26},
+                                               {0, -kTile / 2 + 4}, style::kAccent);
         stake->SetBold(true);
         // The whole tile takes the touch; its picture and stake do not.
         holder->AddComponent<Image>()->SetColor(Color{0, 0, 0, 0});
@@ -75,7 +76,9 @@ void BuildPositions(Object* canvas, ChaseLightGame& game, ChaseWinAnimation& cha
         pos->valTxt = stake;
         pos->glow = {Ref<Object>(&glow->GetObject())};
         pos->target = &RectOf(*target);
-        pos->look = {.hoverGlow = false, .disablingClearsHighlight = false, .highlightScale = 1.08f,
+        pos->look = {.hoverGlow = false,
+                     .disablingClearsHighlight = false,
+                     .highlightScale = 1.08f,
                      .exitLog = "Mouse Exit"};
         game.BetPosButtons.push_back(pos);
         chase.slots.push_back(pos);
@@ -154,7 +157,8 @@ void BuildButtons(Object* canvas, ChaseLightGame& game) {
                                                                  .clear = {390, -275},
                                                                  .take = {470, -200},
                                                                  .zoom = {0, 0},
-                                                                 .doubleUp = Vec2{550, -275}});
+                                                                 .doubleUp = Vec2{550, -275},
+                                                                 .zoomLabel = "Zoom"});
     game.ZoomButton->GetObject().SetActive(false);  // these games have no zoom
     game.ZoomButton = {};
     (void)view;
@@ -162,23 +166,23 @@ void BuildButtons(Object* canvas, ChaseLightGame& game) {
 }
 
 void BuildHistory(Object* canvas, ChaseLightGame& game) {
-    ui::CreateText(canvas, "HistoryCaption", "Last Results", style::kSmallSize, {300, 22}, {kHistoryX + 80, 262},
-                   style::kMutedText);
+    ui::CreateText(canvas, "HistoryCaption", "Last Results", style::kSmallSize, {300, 22},
+                   {kHistoryX + 80, 262}, style::kMutedText);
     const SpritePtr base = SpriteShapes::RoundedRect(140, 62, 10, style::kPanel, 2, style::kPanelBorder);
     for (size_t i = 0; i < 10; ++i) {
         const Vec2 at{kHistoryX + 160 * static_cast<float>(i / 5), 218 - 72 * static_cast<float>(i % 5)};
         Image* cell = ui::CreateImage(canvas, "History" + std::to_string(i), {140, 62}, at, base);
         Image* picture = ui::CreateImage(&cell->GetObject(), "Picture", {52, 52}, {-38, 0});
-        platform::Text* bonus = ui::CreateText(&cell->GetObject(), "Bonus", "", style::kBodySize, {70, 28}, {30, -12},
-                                     style::kAccent);
+        platform::Text* bonus = ui::CreateText(&cell->GetObject(), "Bonus", "", style::kBodySize, {70, 28},
+                                               {30, -12}, style::kAccent);
         bonus->SetBold(true);
         auto* item = cell->GetObject().AddComponent<ChaseHistoryItem>();
         item->historyImage = picture;
         item->txtBonus = bonus;
         item->labelledBonusFrom = game.Row().labelledBonusFrom;
         if (game.Row().historyPosition) {
-            platform::Text* number = ui::CreateText(&cell->GetObject(), "Position", "", style::kBodySize, {70, 28},
-                                          {30, 13}, style::kText);
+            platform::Text* number = ui::CreateText(&cell->GetObject(), "Position", "", style::kBodySize,
+                                                    {70, 28}, {30, 13}, style::kText);
             number->SetBold(true);
             item->txtPos = number;
         } else {
@@ -199,7 +203,8 @@ void BuildClock(Object* canvas, ChaseLightGame& game) {
     ui::CreateImage(canvas, "ClockBase", {84, 52}, kClockAt,
                     SpriteShapes::RoundedRect(84, 52, 12, style::kPanel, 2, style::kAccent))
         ->SetRaycastTarget(false);
-    game.timerTxt = ui::CreateText(canvas, "Timer", "", style::kHeadingSize, {84, 40}, kClockAt, style::kText);
+    game.timerTxt =
+        ui::CreateText(canvas, "Timer", "", style::kHeadingSize, {84, 40}, kClockAt, style::kText);
     game.timerTxt->SetBold(true);
 }
 
@@ -212,8 +217,8 @@ void BuildChaseLightScene(Scene& scene) {
 
     roulette::BuildTopBar(canvas, *game, row.title, kControlSize);
     if (row.playerName) {
-        game->playerNameTxt = ui::CreateText(canvas, "PlayerName", "", style::kSmallSize, {220, 24}, {-560, 318},
-                                             style::kMutedText);
+        game->playerNameTxt = ui::CreateText(canvas, "PlayerName", "", style::kSmallSize, {220, 24},
+                                             {-560, 318}, style::kMutedText);
     }
     BuildClock(canvas, *game);
     roulette::BuildMessage(canvas, *game, {-60, 300});

@@ -311,8 +311,16 @@ void TakeGameController::ApplyButtons() {
 }
 
 void TakeGameController::ShowStakes() {
-    for (size_t i = 0; i < BetPosButtons.size(); ++i)
-        if (BetPosButtons[i]) BetPosButtons[i]->setValuesTo(cycle_->Book().Stake(i));
+    // An empty table is reset position by position, which also puts every highlight out.
+    const bool empty = cycle_->Book().TotalBet() <= 0;
+    for (size_t i = 0; i < BetPosButtons.size(); ++i) {
+        if (!BetPosButtons[i]) continue;
+        if (empty) {
+            BetPosButtons[i]->resetValues();
+        } else {
+            BetPosButtons[i]->setValuesTo(cycle_->Book().Stake(i));
+        }
+    }
 }
 
 void TakeGameController::UpdateScoreBoard() {

@@ -32,7 +32,7 @@ public:
 
     // Scene settings.
     platform::Ref<platform::Text> balanceTxt, totalBetTxt, totalWinTxt, msgTxt, timerTxt;
-    platform::Ref<BonusPopupAnimator> bonusPopup;  // shown after a spin with a bonus, hidden at 10 s
+    platform::Ref<BonusPopupAnimator> bonusPopup;   // shown after a spin with a bonus, hidden at 10 s
     platform::Ref<platform::Image> timerFillImage;  // games whose clock has a fill
     std::vector<platform::Ref<TakeBetPos>> BetPosButtons;
     std::vector<platform::Ref<TakeCoinButton>> Coins;

@@ -27,7 +27,8 @@ std::string TakeRoundSettings::Unshowable(int bonus, std::span<const int> histor
     if (!historyPictures) return {};
     for (int n : history)
         if (n != -1 && !IsOutcome(n))
-            return "history entry " + std::to_string(n) + " is outside 0.." + std::to_string(outcomeCount - 1);
+            return "history entry " + std::to_string(n) + " is outside 0.." +
+                   std::to_string(outcomeCount - 1);
     return {};
 }
 

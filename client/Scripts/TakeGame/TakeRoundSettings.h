@@ -38,7 +38,7 @@ struct TakeRoundSettings {
     bool hasBlink = true;  // the clock-base blink of the last seconds before betting closes
     bool hasBonusPopup = true;
     CoinShower coinShower = CoinShower::Never;
-    int outcomeCount = 38;       // results lie in 0 .. outcomeCount - 1
+    int outcomeCount = 38;  // results lie in 0 .. outcomeCount - 1
     // Games that show the bonus as one of their pictures take only bonuses 1 .. bonusPictures (0: any).
     int bonusPictures = 0;
     // Games that show each history entry as a picture take only outcomes (and -1, no result) there.

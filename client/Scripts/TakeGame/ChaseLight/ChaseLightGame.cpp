@@ -49,6 +49,7 @@ void ChaseLightGame::ShowHistory() {
 void ChaseLightGame::UpdateScoreBoard() {
     const TakeRoundRecord r = Cycle().Record();
     if (totalBetTxt) totalBetTxt->SetText(r.totalBet > 0 ? std::to_string(r.totalBet) : "");
-    if (totalWinTxt) totalWinTxt->SetText(r.winAmount > 0 ? platform::NumberFormat::Shortest(r.winAmount) : "");
+    if (totalWinTxt)
+        totalWinTxt->SetText(r.winAmount > 0 ? platform::NumberFormat::Shortest(r.winAmount) : "");
     if (balanceTxt) balanceTxt->SetText(platform::NumberFormat::Shortest(r.playerCredit));
 }

@@ -10,16 +10,16 @@
 #include "TakeGame/TakeRoundSettings.h"
 
 struct ChaseLightRow {
-    std::string scene;           // also the controller object's name
+    std::string scene;  // also the controller object's name
     std::string title;
-    TakeGameSettings betting;    // its stake array's length is the position count
+    TakeGameSettings betting;  // its stake array's length is the position count
     TakeRoundSettings round;
-    ChaseSettings chase;         // `slots` follows the position count
-    int labelledBonusFrom = 2;   // history: the smallest bonus shown as "Nx"
+    ChaseSettings chase;           // `slots` follows the position count
+    int labelledBonusFrom = 2;     // history: the smallest bonus shown as "Nx"
     bool historyPosition = false;  // history: the position's number from 1
-    bool playerName = false;     // a label with the player's name
+    bool playerName = false;       // a label with the player's name
     bool confettiOnWin = false;
-    bool bonusEffect = false;    // an effect shown while the draw runs
+    bool bonusEffect = false;  // an effect shown while the draw runs
 
     int Positions() const { return static_cast<int>(betting.PositionCount()); }
 
