@@ -160,7 +160,7 @@ std::vector<SpritePtr> BonusBadges(int size, int count) {
             gold);
         canvas.Fill([](float x, float y) { return R(x, y) < 0.68f; }, deep);
         const std::string text = std::to_string(k) + "x";
-        const int cell = std::max(1, size / (static_cast<int>(text.size()) * 6 + 4));
+        const int cell = std::max(1, size / (static_cast<int>(text.size()) * 6 + 10));
         const int width = static_cast<int>(text.size()) * 6 * cell - cell;
         DrawText(canvas, text, cell, (size - width) / 2, (size - 7 * cell) / 2, Color{1, 1, 1, 1});
         badges.push_back(canvas.Done("Bonus " + text));
