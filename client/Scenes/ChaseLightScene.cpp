@@ -210,7 +210,7 @@ void BuildClock(Object* canvas, ChaseLightGame& game) {
 
 template <class Game>
 void BuildChaseLightScene(Scene& scene) {
-    Object* canvas = roulette::BuildCanvas(scene);
+    Object* canvas = roulette::BuildCanvas(scene, false);  // the game has its own back key
     Game* game = roulette::AddGame<Game, TakeWinManager>(scene, "");
     game->GetObject().SetName(game->Row().scene);
     const ChaseLightRow& row = game->Row();
