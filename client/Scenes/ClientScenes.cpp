@@ -17,7 +17,8 @@ void RegisterClientScenes(platform::SceneManager& scenes, const ClientSettings& 
     scenes.Register("Intro", [](platform::Scene& s) { BuildIntroScene(s); });
     scenes.Register("Loading", [settings](platform::Scene& s) { BuildLoadingScene(s, settings); });
     scenes.Register("Login", BuildLoginScene);
-    scenes.Register("Lobby", BuildLobbyScene);
+    const RowPaging paging = settings.lobbyCentreZoom ? RowPaging::CentreZoom : RowPaging::Viewport;
+    scenes.Register("Lobby", [paging](platform::Scene& s) { BuildLobbySceneWithPaging(s, paging); });
     scenes.Register("Plinko", BuildPlinkoScene);
     scenes.Register("AmericanFunRlt", BuildAmericanFunRltScene);
     scenes.Register("ZedUruzedarEuropean", BuildZedUruzedarEuropeanScene);
