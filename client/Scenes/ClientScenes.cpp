@@ -2,6 +2,7 @@
 #include "client/Scenes/ClientScenes.h"
 
 #include "client/Scenes/AmericanFunRltScene.h"
+#include "client/Scenes/BrownRouletteScene.h"
 #include "client/Scenes/ChaseLightScene.h"
 #include "client/Scenes/IntroScene.h"
 #include "client/Scenes/LoadingScene.h"
@@ -24,6 +25,7 @@ void RegisterClientScenes(platform::SceneManager& scenes, const ClientSettings& 
     scenes.Register("ZedUruzedarEuropean", BuildZedUruzedarEuropeanScene);
     scenes.Register("DizirAviro", BuildDizirAviroScene);
     scenes.Register("Zereduza", BuildZereduzaScene);
+    scenes.Register("BrownRoulette", BuildBrownRouletteScene);
 }
 
 }  // namespace scenes
