@@ -16,6 +16,7 @@
 #include "client/Scenes/LobbyMenus.h"
 #include "client/Scenes/ShellWidgets.h"
 #include "client/Scenes/Style.h"
+#include "escapePress.h"
 #include "lobby.h"
 #include "lobbyGameButton.h"
 #include "modelsChange.h"
@@ -181,8 +182,10 @@ void BuildLobbyScene(Scene& scene) {
     BuildBulletin(canvas, screen);
     BuildModels(canvas, screen);
     screen->lobbyContent = BuildGames(canvas, screen);
-    screen->responseMsgTxt = ui::CreateText(canvas, "ResponseMsgTxt", "", style::kHeadingSize, {1200, 50},
-                                            {0, -250}, style::kAccent);
+    // Between the game row and the footer; an entry refusal's message from the server wraps and shrinks.
+    screen->responseMsgTxt = ui::CreateText(canvas, "ResponseMsgTxt", "", style::kHeadingSize, {1200, 96},
+                                            {0, -270}, style::kAccent);
+    screen->responseMsgTxt->SetBestFit(style::kMessageFloor);
     ui::CreateText(canvas, "Footer", "for amusement only", style::kSmallSize, {900, 30}, {0, -360},
                    style::kMutedText);
 
@@ -194,6 +197,8 @@ void BuildLobbyScene(Scene& scene) {
     screen->smartgameloader = smart;
 
     LobbyMenuParts menus = BuildLobbyMenus(canvas, holder);
+    // The back key closes the client as the quit without a request does.
+    canvas->GetComponent<escapePress>()->quitAppClass = menus.quitAction;
     // A changed password reaches the remembered login, so the next start does not send a stale one.
     menus.password->preferences = &LoginStorage::Preferences();
     menus.password->secrets = &LoginStorage::Secrets();

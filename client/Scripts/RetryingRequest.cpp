@@ -60,10 +60,10 @@ platform::Routine RetryingRequest(RequestCall call) {
         platform::HttpRequest request;
         request.method = call.method;
         request.url = call.url;
-        request.form = call.form;
         if (info.authHeader) request.header = AuthHeader::Current();
         request.timeoutSeconds = info.fixedTimeOut.value_or(gameData::requestTimeOut);
         if (call.beforeTry) call.beforeTry();
+        request.form = call.formForTry ? call.formForTry() : call.form;
         platform::HttpRequestHandle handle = http.Send(std::move(request));
         co_await platform::Until([&handle] { return handle.Done(); });
         platform::HttpResult result = handle.Result();

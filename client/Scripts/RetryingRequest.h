@@ -49,6 +49,9 @@ struct RequestCall {
     std::string url;
     platform::HttpMethod method = platform::HttpMethod::PostForm;
     std::vector<platform::FormField> form;
+    // When set, builds each try's form in place of `form`, after `beforeTry` (the login sends what the
+    // inputs hold at that try).
+    std::function<std::vector<platform::FormField>()> formForTry;
     std::function<void(const std::string& body)> onSuccess;
     std::function<void(const std::string& error)> onError;
     // Just before each try is sent (the login refreshes the player name; some callers time the delay).

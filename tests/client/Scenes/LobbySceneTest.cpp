@@ -178,6 +178,23 @@ TEST_F(LobbySceneTest, FailedEntriesKeepTheLobbyUsable) {
     }
 }
 
+TEST_F(LobbySceneTest, WithoutAnEntryAddressTheGamesOfThatKindAnswerWithTheErrorMessage) {
+    Enter();
+    gameData::takegameStartURL.reset();
+    ASSERT_TRUE(Click("Canvas/LobbyContent/Row/Btn_zeduruzedar2"));
+    EXPECT_EQ(Response(), "Something went wrong. Try Again");
+    EXPECT_TRUE(AllEnabled(true));
+    EXPECT_TRUE(h_.Log().Contains("no take_start address"));
+
+    gameData::smartGameStartURL = "";
+    ASSERT_TRUE(PressGame("Btn_zadu2vadUdo"));
+    EXPECT_EQ(Response(), "Something went wrong. Try Again");
+    EXPECT_TRUE(AllEnabled(true));
+    h_.RunFor(4);
+    EXPECT_EQ(http_->RequestCount(), 1u) << "only the player details went out";
+    EXPECT_EQ(h_.ActiveScene(), "Lobby");
+}
+
 TEST_F(LobbySceneTest, AButtonWithoutAGameGivesTheButtonsBack) {
     Enter();
     platform::Object* row = h_.Find("Canvas/LobbyContent");

@@ -271,6 +271,21 @@ TEST(TakeRoundCycle, AClaimAnsweredBeforeTheTakeAnimationEndsLeavesTheServersBal
     EXPECT_EQ(cycle.Book().TotalBet(), 0);
 }
 
+TEST(TakeRoundCycle, AnAcceptedClaimWithoutClockStampsPaysAndTheRoundGoesOnOnTheLocalClock) {
+    TakeRoundCycle cycle = WithAcceptedBet(150);
+    ASSERT_TRUE(Has(cycle.TakeButton(), Kind::StartTake));
+    TakeActions answered = cycle.OnClaimAnswer(
+        R"({"success":true,"balance":265,"play_count":4,"history_number":[17],"history_bonus":[1],)"
+        R"("last_win_number":17,"last_bonus":1,"game_counter":7})",
+        0.2);
+    EXPECT_FALSE(LeavesFor(answered));
+    EXPECT_FALSE(Has(answered, Kind::SyncClock));
+    EXPECT_EQ(cycle.Record().playerCredit, 265);
+    EXPECT_EQ(cycle.Record().winAmount, 0);
+    EXPECT_EQ(cycle.Phase(), TakePhase::Open);  // 20 s left
+    EXPECT_TRUE(Has(cycle.OnSecondMark(5), Kind::FetchResult));
+}
+
 TEST(TakeRoundCycle, TakeStaysDisabledWhileTheClaimRuns) {
     TakeRoundCycle cycle = WithAcceptedBet(150, 12);
     ASSERT_TRUE(ButtonsOf(cycle).take.enabled);
