@@ -84,6 +84,12 @@ SDL_Texture* TextureCache::StretchedSprite(const SpritePtr& sprite, const Sprite
     if (!held) return nullptr;
     if (e.stretched) SDL_DestroyTexture(e.stretched);
     e.stretched = Stretch(source.texture, w, h);
+    if (!e.stretched) {
+        // A renderer that cannot draw into textures keeps stretching as it draws.
+        Log::Info(std::string("Renderer: no stretched copies (") + SDL_GetError() + ")");
+        canStretch_ = false;
+        return nullptr;
+    }
     e.stretchedW = w;
     e.stretchedH = h;
     e.stretchedVersion = e.version;

@@ -98,6 +98,7 @@ private:
     std::unordered_map<uint64_t, SpriteEntry> sprites_;
     std::map<TextKey, TextEntry, TextKeyLess> texts_;
     uint64_t frame_ = 0;
+    bool canStretch_ = true;
 };
 
 }  // namespace platform

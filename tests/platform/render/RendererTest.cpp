@@ -100,7 +100,7 @@ TEST(RendererTest, FillsCoverTheirPartOfTheImage) {
 TEST(RendererTest, ShortcutsDrawWhatThePlainPathDraws) {
     Drawn s;
     ASSERT_TRUE(s.renderer);
-    const Color kGreen{0, 0.5f, 0, 1};
+    const Color kGreen = Color::FromBytes(0, 128, 0, 255);
     Object* background = s.Box(s.canvas, "background", 0, 0, 1366, 768);
     background->AddComponent<Image>(nullptr, kGreen);
     // A soft, see-through picture stretched far beyond its pixels, drawn half faded.
