@@ -9,13 +9,16 @@
 #include <curl/curl.h>
 
 #include <atomic>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/websocket.hpp>
 #include <thread>
 
 #include "platform/core/FrameClock.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/HttpEncoding.h"
 #include "platform/net/WebSocketClient.h"
-#include "tests/platform/net/NetTestServer.h"
+#include "tests/nettest/NetTestServer.h"
 
 using namespace platform;
 
@@ -126,17 +129,18 @@ void WebSocketRoundTripClient(benchmark::State& state) {
 
 void WebSocketRoundTripBareBeast(benchmark::State& state) {
     ConnectionCount connections(state);
-    namespace asio = nettest::asio;
+    namespace asio = boost::asio;
+    using tcp = asio::ip::tcp;
     asio::io_context ioc;
-    nettest::websocket::stream<nettest::tcp::socket> ws(ioc);
+    boost::beast::websocket::stream<tcp::socket> ws(ioc);
     ws.next_layer().connect({asio::ip::make_address("127.0.0.1"), Server().Port()});
-    ws.next_layer().set_option(nettest::tcp::no_delay(true));
+    ws.next_layer().set_option(tcp::no_delay(true));
     ws.handshake("127.0.0.1:" + std::to_string(Server().Port()), "/ws");
     // The round trip runs on an I/O thread; the main thread polls for its answer, as a frame loop does.
     std::atomic<int> asked{0}, answered{0};
     std::atomic<bool> stop{false};
     std::thread io([&] {
-        nettest::beast::flat_buffer buffer;
+        boost::beast::flat_buffer buffer;
         for (int done = 0;;) {
             asked.wait(done, std::memory_order_acquire);  // sleeps as an idle I/O thread does
             if (stop.load()) break;
@@ -158,7 +162,7 @@ void WebSocketRoundTripBareBeast(benchmark::State& state) {
     asked.store(-1);
     asked.notify_one();
     io.join();
-    ws.close(nettest::websocket::close_code::normal);
+    ws.close(boost::beast::websocket::close_code::normal);
 }
 
 }  // namespace
