@@ -151,12 +151,16 @@ void BuildModels(Object* canvas, lobby* screen) {
     next->AddClickListener(*switcher, [switcher](Button&) { switcher->changeModels(); });
 }
 
-Object* BuildGames(Object* canvas, lobby* screen) {
+Object* BuildGames(Object* canvas, lobby* screen, RowPaging paging) {
     GameRowDef def;
     def.position = {0, -92};
+    def.paging = paging;
     GameRowParts row = BuildGameRow(canvas, def);
-    for (const GameTile& tile : kTiles)
-        screen->totalGameButtonsArray.emplace_back(BuildTile(row.content, tile));
+    for (const GameTile& tile : kTiles) {
+        Button* button = BuildTile(row.content, tile);
+        screen->totalGameButtonsArray.emplace_back(button);
+        if (row.zoom) row.zoom->items.emplace_back(&RectOf(button->GetObject()));
+    }
     return row.view;
 }
 
@@ -173,6 +177,10 @@ void BuildLoadingWindow(Object* canvas, lobby* screen) {
 }  // namespace
 
 void BuildLobbyScene(Scene& scene) {
+    BuildLobbySceneWithPaging(scene, RowPaging::Viewport);
+}
+
+void BuildLobbySceneWithPaging(Scene& scene, RowPaging paging) {
     Object* canvas = widgets::ScreenCanvas(scene);
 
     Object* holder = scene.CreateObject("Lobby", canvas);
@@ -181,7 +189,7 @@ void BuildLobbyScene(Scene& scene) {
     BuildTopBar(canvas, screen);
     BuildBulletin(canvas, screen);
     BuildModels(canvas, screen);
-    screen->lobbyContent = BuildGames(canvas, screen);
+    screen->lobbyContent = BuildGames(canvas, screen, paging);
     // Between the game row and the footer; an entry refusal's message from the server wraps and shrinks.
     screen->responseMsgTxt = ui::CreateText(canvas, "ResponseMsgTxt", "", style::kHeadingSize, {1200, 96},
                                             {0, -270}, style::kAccent);

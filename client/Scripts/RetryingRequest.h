@@ -35,6 +35,9 @@ struct RequestKindInfo {
     TryLog log;
     bool authHeader;
     std::optional<double> fixedTimeOut;  // otherwise gameData.requestTimeOut
+    // A request that is not safe to repeat (a spin is charged as it arrives) is tried again only when
+    // it surely never reached the server; any other failure ends it at once.
+    bool retriesOnlyUnsent = false;
 };
 
 const RequestKindInfo& InfoOf(RequestKind kind);

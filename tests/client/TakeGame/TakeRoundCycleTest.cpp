@@ -104,7 +104,8 @@ TEST(TakeRoundCycle, EnteringLateKeepsTheTableClosedAndTheCloseMarkSaysNoMoreBet
     TakeRoundCycle cycle = Cycle();
     cycle.Enter(Entry(10.4f));
     EXPECT_FALSE(cycle.Book().Place(0, 5).changed);
-    EXPECT_TRUE(cycle.OnSecondMark(11).size() > 0);
+    EXPECT_FALSE(Has(cycle.OnSecondMark(11), Kind::Message)) << "11 s announced: the table stays as it is";
+    EXPECT_FALSE(cycle.Book().Place(0, 5).changed);
     TakeActions ten = cycle.OnSecondMark(10);
     EXPECT_EQ(LastMessage(ten), TakeMessages{}.noMoreBet);
     EXPECT_FALSE(Has(ten, Kind::SendBet));
@@ -120,7 +121,7 @@ TEST(TakeRoundCycle, UnsentChipsGoAtTheCloseMarkAndChipsSentByTheBetButtonDoNot)
             TakeActions pressed = cycle.BetButton();
             EXPECT_TRUE(Plays(pressed, TakeSound::ButtonClick));
             sends += CountOf(pressed, Kind::SendBet);
-            EXPECT_TRUE(Has(cycle.OnBetAnswer(R"({"success":true})"), Kind::Message));
+            EXPECT_EQ(LastMessage(cycle.OnBetAnswer(R"({"success":true})")), TakeMessages{}.betAccepted);
             EXPECT_TRUE(cycle.BetButton().empty());  // accepted: nothing more to send
         }
         for (int s = 19; s >= 9; --s) sends += CountOf(cycle.OnSecondMark(s), Kind::SendBet);
@@ -221,8 +222,11 @@ TEST(TakeRoundCycle, TheDraw) {
             EXPECT_EQ(cycle.Book().TotalBet(), c.stake) << c.what;  // the stakes stay until the win is taken
         } else {
             // 60 s left: a lost round opens the next bets at once.
-            EXPECT_EQ(LastMessage(shown), m.bettingOpen) << c.what;
-            EXPECT_TRUE(Has(shown, Kind::Message)) << c.what;
+            // The loss is told first, then the table opens.
+            std::vector<std::string> messages;
+            for (const TakeAction& a : shown)
+                if (a.kind == Kind::Message) messages.push_back(a.text);
+            EXPECT_EQ(messages, (std::vector<std::string>{m.gameOver, m.bettingOpen})) << c.what;
             EXPECT_EQ(cycle.Phase(), TakePhase::Open) << c.what;
             EXPECT_EQ(cycle.Book().TotalBet(), 0) << c.what;
             EXPECT_FALSE(cycle.Record().betAccepted || cycle.Record().betSend) << c.what;
