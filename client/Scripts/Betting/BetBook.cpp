@@ -7,12 +7,14 @@
 #include <utility>
 
 #include "Betting/FitArray.h"
+#include "platform/core/Money.h"
 
 BetLimits BetLimits::Uniform(size_t count, int maximum, int doubleLimit) {
     return {.maxima = std::vector<int>(count, maximum), .doubleLimit = doubleLimit};
 }
 
-BetBook::BetBook(BetLimits limits, double balance) : limits_(std::move(limits)), balance_(balance) {
+BetBook::BetBook(BetLimits limits, double balance)
+    : limits_(std::move(limits)), balance_(platform::Money::ToCent(balance)) {
     stakes_.assign(limits_.maxima.size(), 0);
     stored_.assign(limits_.maxima.size(), 0);
 }
@@ -88,7 +90,7 @@ BetOutcome BetBook::Rebet() {
     if (totalBet_ > 0) return Refused(BetRefusal::TableNotEmpty);
     if (balance_ < previousBetAmount_) return Refused(BetRefusal::OverBalance);
     ShowStored();
-    balance_ -= previousBetAmount_;
+    balance_ = platform::Money::ToCent(balance_ - previousBetAmount_);
     auto last = std::find_if(stored_.rbegin(), stored_.rend(), [](int stake) { return stake > 0; });
     if (last != stored_.rend()) lastChanged_ = static_cast<size_t>(stored_.rend() - last) - 1;
     return {.changed = true, .amount = previousBetAmount_, .sound = BetSound::ButtonClick};
@@ -131,5 +133,5 @@ int BetBook::DoubleLimit(size_t position) const {
 void BetBook::Move(size_t position, int amount) {
     stakes_[position] += amount;
     totalBet_ += amount;
-    balance_ -= amount;
+    balance_ = platform::Money::ToCent(balance_ - amount);
 }

@@ -10,6 +10,8 @@
 #include <span>
 #include <vector>
 
+#include "platform/core/Money.h"
+
 enum class BetSound { None, ChipPlace, ChipRemove, ButtonClick };
 
 enum class BetRefusal {
@@ -57,7 +59,7 @@ public:
     BetOutcome Rebet();  // the last accepted bet again, on an empty table the balance covers
 
     void SetOpen(bool open) { open_ = open; }
-    void SetBalance(double balance) { balance_ = balance; }
+    void SetBalance(double balance) { balance_ = platform::Money::ToCent(balance); }
     // The server accepted the stakes on the table: they become the bet rebet repeats.
     void StoreAccepted();
     // A bet the server already holds (the last accepted one, or this round's on entering): fitted to the

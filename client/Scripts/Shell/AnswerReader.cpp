@@ -1,6 +1,8 @@
 // The status part every server answer shares.
 #include "Shell/AnswerReader.h"
 
+#include "Shell/TimeManager.h"
+
 ServerAnswer ServerAnswer::Status(const platform::JsonReader& json, bool canHold) {
     if (!json.Ok()) return Unreadable(json.Error());
     if (canHold && json.IsString("success") && json.String("success") == kOnHold)
@@ -23,6 +25,7 @@ ServerAnswer ServerAnswer::ClockStamps(const platform::JsonReader& json, int64_t
     if (!json.Ok()) return Unreadable(json.Error());
     if (!json.Has("currentServerTimeStamp") || !json.Has("nextDrawTimeStamp"))
         return Unreadable("the clock stamps are missing");
+    if (auto problem = TimeManager::StampsProblem(serverTime, nextDraw)) return Unreadable(*problem);
     return {.kind = ServerAnswerKind::Success};
 }
 

@@ -4,11 +4,13 @@
 
 #include "Betting/FitArray.h"
 #include "Shell/GameScenes.h"
+#include "Shell/LoggedAnswer.h"
 #include "Shell/SmartLoadResponse.h"
 #include "Shell/TakeLoadResponse.h"
 #include "Shell/gameData.h"
 #include "TakeGame/TakeRoundSettings.h"
 #include "platform/core/Log.h"
+#include "platform/core/Money.h"
 
 namespace {
 
@@ -79,7 +81,7 @@ void StoreCoupons(const TakeLoadResponse& answer, const TakeGameSettings& settin
 // The running round as the answer gives it, written into the session's round record at once.
 void StoreTake(const TakeLoadResponse& answer, const TakeGameSettings& settings) {
     RoundRecord round = gameData::LoadRound();
-    round.playerCredit = answer.balance;
+    round.playerCredit = platform::Money::ToCent(answer.balance);
     round.totalBet = answer.totalPlay;
     round.bonus = answer.lastBonus;
     round.betAccepted = round.betSend = round.totalBet >= 1;
@@ -98,7 +100,7 @@ void StoreTake(const TakeLoadResponse& answer, const TakeGameSettings& settings)
 }  // namespace
 
 GameEntryOutcome GameEntry::Take(std::string_view body, const SceneBuilt& sceneBuilt) {
-    platform::Log::Info("Take game response.." + std::string(body));
+    platform::Log::Info("Take game response.." + LoggedAnswer(body));
     TakeLoadResponse answer = TakeLoadResponse::Parse(body);
     if (!answer.readable) return Unreadable(answer.error);
     if (!answer.success) return Refused(answer);
@@ -116,7 +118,7 @@ GameEntryOutcome GameEntry::Take(std::string_view body, const SceneBuilt& sceneB
 }
 
 GameEntryOutcome GameEntry::Smart(std::string_view body, const SceneBuilt& sceneBuilt) {
-    platform::Log::Info("smart game response.." + std::string(body));
+    platform::Log::Info("smart game response.." + LoggedAnswer(body));
     SmartLoadResponse answer = SmartLoadResponse::Parse(body);
     if (!answer.readable) return Unreadable(answer.error);
     if (!answer.success) return Refused(answer);
@@ -124,7 +126,7 @@ GameEntryOutcome GameEntry::Smart(std::string_view body, const SceneBuilt& scene
     auto scene = CheckScene(GameScenes::SmartScene(answer.gameCode, Str(gameData::gameName)), answer.gameCode,
                             sceneBuilt, reason);
     if (!scene) return Failed(reason);
-    gameData::playerCredit = answer.balance;
+    gameData::playerCredit = platform::Money::ToCent(answer.balance);
     gameData::gameCount = answer.playCount;
     if (answer.hasHistories) {
         gameData::historyWinNo = answer.historyNumber;

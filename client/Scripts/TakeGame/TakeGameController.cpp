@@ -14,6 +14,7 @@
 #include "TakeGame/gameCounterUpdate.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Money.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/SceneManager.h"
 
@@ -36,7 +37,8 @@ void TakeGameController::Start() {
     cycle_.emplace(BettingSettings(), RoundSettings(), PositionMaxima());
     screen_ = {
         .balanceTxt = balanceTxt, .totalBetTxt = totalBetTxt, .totalWinTxt = totalWinTxt, .msgTxt = msgTxt};
-    RoundScreen::SetText(balanceTxt, platform::NumberFormat::Shortest(gameData::playerCredit));
+    RoundScreen::SetText(balanceTxt,
+                         platform::NumberFormat::Shortest(platform::Money::ToCent(gameData::playerCredit)));
     screen_.ShowMessage(cycle_->Betting().messages.amusement);
     RoundScreen::SetText(timerTxt, "");
     gameData::coinValue = cycle_->Betting().startChip;
@@ -223,11 +225,9 @@ void TakeGameController::Carry(const TakeAction& a) {
             if (wheelSpinner) wheelSpinner->SpinToNumber(a.number);
             return;
         case Kind::RestWheel:
-            if (wheelSpinner) wheelSpinner->SetWheelPosition(a.number);
-            return;
+            return RestResult(a.number);
         case Kind::CoinShower:
-            if (funGreenCoinAnimClass) funGreenCoinAnimClass->startCoinAnim();
-            return;
+            return StartCoinShower();
         case Kind::StartTake:
             return StartTake();
         case Kind::StopSounds:
@@ -242,6 +242,15 @@ void TakeGameController::Carry(const TakeAction& a) {
             }
             return;
     }
+}
+
+void TakeGameController::StartCoinShower() {
+    funGreenCoinAnim* shower = funGreenCoinAnimClass.Get();
+    if (coinfallAnim) {
+        coinfallAnim->SetActive(true);
+        shower = coinfallAnim->GetComponent<funGreenCoinAnim>();
+    }
+    if (shower) shower->startCoinAnim();
 }
 
 void TakeGameController::LeaveGame(const std::string& scene, bool click) {
@@ -279,13 +288,21 @@ void TakeGameController::ApplyButtons() {
 }
 
 void TakeGameController::ShowStakes() {
-    for (size_t i = 0; i < BetPosButtons.size(); ++i)
-        if (BetPosButtons[i]) BetPosButtons[i]->setValuesTo(cycle_->Book().Stake(i));
+    // An empty table is reset position by position, which also puts every highlight out.
+    const bool empty = cycle_->Book().TotalBet() <= 0;
+    for (size_t i = 0; i < BetPosButtons.size(); ++i) {
+        if (!BetPosButtons[i]) continue;
+        if (empty) {
+            BetPosButtons[i]->resetValues();
+        } else {
+            BetPosButtons[i]->setValuesTo(cycle_->Book().Stake(i));
+        }
+    }
 }
 
 void TakeGameController::UpdateScoreBoard() {
     const RoundRecord r = cycle_->Record();
-    screen_.ShowScores(r.playerCredit, r.totalBet, r.winAmount);
+    screen_.ShowScores(platform::Money::ToCent(r.playerCredit), r.totalBet, r.winAmount);
 }
 
 void TakeGameController::MirrorSession() const {
@@ -348,6 +365,10 @@ platform::Routine TakeGameController::AnimateTake() {
 
 void TakeGameController::ShowBonus(int bonus) {
     if (bonusPopup) bonusPopup->ShowBonus(bonus);
+}
+
+void TakeGameController::RestResult(int number) {
+    if (wheelSpinner) wheelSpinner->SetWheelPosition(number);
 }
 
 std::vector<int> TakeGameController::PositionMaxima() const {
