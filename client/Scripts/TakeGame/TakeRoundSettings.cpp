@@ -10,6 +10,18 @@ std::string TakeRoundSettings::ClockTextOf(int second) const {
     return platform::NumberFormat::Format(second, clockText == ClockText::TwoDigits ? "00" : "mm\\:ss");
 }
 
+std::string TakeRoundSettings::OutcomeError(std::string_view key, int number) const {
+    if (IsOutcome(number)) return {};
+    return "\"" + std::string(key) + "\": " + std::to_string(number) + " is outside 0.." +
+           std::to_string(outcomeCount - 1);
+}
+
+std::string TakeRoundSettings::HistoryError(std::span<const int> numbers) const {
+    for (int n : numbers)
+        if (n != -1 && !IsOutcome(n)) return OutcomeError("history_number", n);
+    return {};
+}
+
 bool TakeRoundSettings::StartsCoinShower(int bonus) const {
     switch (coinShower) {
         case CoinShower::TwoOrFour:

@@ -4,7 +4,9 @@
 // in TakeGameSettings.
 #pragma once
 
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 enum class ClockText {
@@ -46,6 +48,10 @@ struct TakeRoundSettings {
     std::string ClockTextOf(int second) const;
     bool StartsCoinShower(int bonus) const;
     bool IsOutcome(int number) const { return number >= 0 && number < outcomeCount; }
+    // Why an answer's result under `key`, or an entry of its history (-1: no result), is not one of the
+    // game's outcomes; empty when they all are. Such an answer is unreadable: these index the screen.
+    std::string OutcomeError(std::string_view key, int number) const;
+    std::string HistoryError(std::span<const int> numbers) const;
     bool IsResyncSecond(int second) const;
     // The clock fill with `remaining` seconds of a `totalGameTime` round left: 0 at the round's start, 1 at
     // the draw. The round length is checked above 0 before any fill is asked for.
