@@ -21,11 +21,12 @@ TakeClaimResponse TakeClaimResponse::Parse(std::string_view body, const TakeRoun
     } else if (!json.Ok()) {
         r.answer = TakeAnswer::Unreadable(json.Error());
     }
-    if (!r.answer.Ok()) return r;
-    if (std::string error = game.OutcomeError("last_win_number", r.lastWinNumber); !error.empty()) {
-        r.answer = TakeAnswer::Unreadable(error);
-    } else if (std::string history = game.HistoryError(r.historyNumber); !history.empty()) {
-        r.answer = TakeAnswer::Unreadable(history);
+    if (r.answer.Ok() && !game.IsOutcome(r.lastWinNumber)) {
+        r.answer = TakeAnswer::Unreadable("\"last_win_number\": " + std::to_string(r.lastWinNumber) +
+                                          " is outside 0.." + std::to_string(game.outcomeCount - 1));
+    } else if (std::string why = game.Unshowable(r.lastBonus, r.historyNumber);
+               r.answer.Ok() && !why.empty()) {
+        r.answer = TakeAnswer::Unreadable(why);
     }
     return r;
 }

@@ -10,18 +10,6 @@ std::string TakeRoundSettings::ClockTextOf(int second) const {
     return platform::NumberFormat::Format(second, clockText == ClockText::TwoDigits ? "00" : "mm\\:ss");
 }
 
-std::string TakeRoundSettings::OutcomeError(std::string_view key, int number) const {
-    if (IsOutcome(number)) return {};
-    return "\"" + std::string(key) + "\": " + std::to_string(number) + " is outside 0.." +
-           std::to_string(outcomeCount - 1);
-}
-
-std::string TakeRoundSettings::HistoryError(std::span<const int> numbers) const {
-    for (int n : numbers)
-        if (n != -1 && !IsOutcome(n)) return OutcomeError("history_number", n);
-    return {};
-}
-
 bool TakeRoundSettings::StartsCoinShower(int bonus) const {
     switch (coinShower) {
         case CoinShower::TwoOrFour:
@@ -31,6 +19,17 @@ bool TakeRoundSettings::StartsCoinShower(int bonus) const {
         default:
             return false;
     }
+}
+
+std::string TakeRoundSettings::Unshowable(int bonus, std::span<const int> history) const {
+    if (bonusPictures > 0 && (bonus < 1 || bonus > bonusPictures))
+        return "bonus " + std::to_string(bonus) + " is outside 1.." + std::to_string(bonusPictures);
+    if (!historyPictures) return {};
+    for (int n : history)
+        if (n != -1 && !IsOutcome(n))
+            return "history entry " + std::to_string(n) + " is outside 0.." +
+                   std::to_string(outcomeCount - 1);
+    return {};
 }
 
 bool TakeRoundSettings::IsResyncSecond(int second) const {
@@ -67,6 +66,7 @@ TakeRoundSettings TakeRoundSettings::VerAdiverYellow() {
     s.tick = TickRule::LastNine;
     s.coinShower = CoinShower::TwoToFifteen;
     s.outcomeCount = 10;
+    s.historyPictures = true;  // a history entry indexes the cells' numbers
     s.exit = ExitStyle::SoundAndWait;
     s.exitWait = 2.4;
     return s;
@@ -81,6 +81,8 @@ TakeRoundSettings TakeRoundSettings::DizirAviro() {
     s.hasBonusPopup = false;
     s.coinShower = CoinShower::TwoOrFour;
     s.outcomeCount = 10;
+    s.bonusPictures = 10;
+    s.historyPictures = true;
     s.exit = ExitStyle::ClickAndClose;
     return s;
 }
@@ -101,6 +103,7 @@ TakeRoundSettings TakeRoundSettings::VerAdiverGreen() {
     s.tick = TickRule::LastNine;
     s.coinShower = CoinShower::TwoOrFour;
     s.outcomeCount = 10;
+    s.historyPictures = true;  // a history entry indexes the cells' numbers
     s.wholeWinAmount = false;  // its exit control is bound to the way out of a failed request
     return s;
 }

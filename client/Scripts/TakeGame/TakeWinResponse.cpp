@@ -15,10 +15,11 @@ TakeWinResponse TakeWinResponse::Parse(std::string_view body, const TakeRoundSet
     r.historyBonus = json.IntArray("history_bonus");
     if (!json.Ok()) {
         r.answer = TakeAnswer::Unreadable(json.Error());
-    } else if (std::string error = game.OutcomeError("win_number", r.winNumber); !error.empty()) {
-        r.answer = TakeAnswer::Unreadable(error);
-    } else if (std::string history = game.HistoryError(r.historyNumber); !history.empty()) {
-        r.answer = TakeAnswer::Unreadable(history);
+    } else if (!game.IsOutcome(r.winNumber)) {
+        r.answer = TakeAnswer::Unreadable("\"win_number\": " + std::to_string(r.winNumber) +
+                                          " is outside 0.." + std::to_string(game.outcomeCount - 1));
+    } else if (std::string why = game.Unshowable(r.bonus, r.historyNumber); !why.empty()) {
+        r.answer = TakeAnswer::Unreadable(why);
     }
     return r;
 }
