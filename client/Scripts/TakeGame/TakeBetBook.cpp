@@ -20,5 +20,6 @@ TakeRoundState TakeBetBook::RoundState() const {
             .totalBet = TotalBet(),
             .previousBetAmount = PreviousBetAmount(),
             .balance = Balance(),
+            .leaving = leaving_,
             .cancelArmed = LastChanged().has_value()};
 }

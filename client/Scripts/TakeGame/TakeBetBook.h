@@ -16,7 +16,12 @@ public:
 
     void SetPhase(TakePhase phase) {
         phase_ = phase;
-        SetOpen(phase == TakePhase::Open);
+        SetOpen(phase == TakePhase::Open && !leaving_);
+    }
+    // The player chose to leave: from now on nothing is staked and every control is off.
+    void Leave() {
+        leaving_ = true;
+        SetOpen(false);
     }
     TakePhase Phase() const { return phase_; }
     const TakeGameSettings& Settings() const { return settings_; }
@@ -25,4 +30,5 @@ public:
 private:
     TakeGameSettings settings_;
     TakePhase phase_ = TakePhase::Closed;
+    bool leaving_ = false;
 };
