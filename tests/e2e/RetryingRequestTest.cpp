@@ -2,6 +2,8 @@
 // that die mid-request.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "E2EHarness.h"
 #include "RetryingRequest.h"
 #include "devserver/ServerPaths.h"
@@ -124,3 +126,38 @@ TEST_F(RetryingRequestTest, OwnerDestroyedMidWaitCallsNeitherStep) {
 }
 
 }  // namespace
+
+// A spin is charged as it arrives: it is tried again only when it surely never reached the server.
+TEST_F(RetryingRequestTest, ASpinBetIsRepeatedOnlyWhenItCouldNotBeSent) {
+    struct Case {
+        const char* what;
+        std::function<void()> fault;
+        std::string url;
+        size_t arrived;  // posts the server saw
+        int tries;       // failed tries logged
+    };
+    devserver::DevServer closed;  // a port that refuses connections: bound once, then closed
+    ASSERT_TRUE(closed.Start());
+    const std::string refusing = closed.Url(paths::kSmartBet);
+    closed.Stop();
+    const std::vector<Case> cases{
+        {"a 500", [&] { h.Server().Faults().Set(paths::kSmartBet, RouteFault::Status(500, "", 3)); },
+         h.Server().Url(paths::kSmartBet), 1, 1},
+        {"a time-out", [&] { h.Server().Faults().Set(paths::kSmartBet, RouteFault::Delay(6000, 3)); },
+         h.Server().Url(paths::kSmartBet), 1, 1},
+        {"a refused connection", [] {}, refusing, 0, 3},
+    };
+    for (const Case& c : cases) {
+        h.Server().Faults().ClearAll();
+        h.Server().Requests().Clear();
+        h.Log().Clear();
+        errors.clear();
+        c.fault();
+        RequestCall call = Call(RequestKind::SpinGameBet, paths::kSmartBet);
+        call.url = c.url;
+        owner->StartRoutine(RetryingRequest(std::move(call)));
+        ASSERT_TRUE(h.RunUntil([&] { return !errors.empty(); }, 20)) << c.what;
+        EXPECT_EQ(h.Server().Requests().ForPath(paths::kSmartBet).size(), c.arrived) << c.what;
+        EXPECT_EQ(WarningsStarting("Request failed.").size(), static_cast<size_t>(c.tries)) << c.what;
+    }
+}
