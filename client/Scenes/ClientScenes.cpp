@@ -8,6 +8,7 @@
 #include "client/Scenes/LobbyScene.h"
 #include "client/Scenes/LoginScene.h"
 #include "client/Scenes/PlinkoScene.h"
+#include "client/Scenes/Zadu2VadUdoScene.h"
 #include "client/Scenes/ZedUruzedarEuropeanScene.h"
 #include "platform/core/SceneManager.h"
 
@@ -23,6 +24,7 @@ void RegisterClientScenes(platform::SceneManager& scenes, const ClientSettings& 
     scenes.Register("AmericanFunRlt", BuildAmericanFunRltScene);
     scenes.Register("ZedUruzedarEuropean", BuildZedUruzedarEuropeanScene);
     scenes.Register("BrownRoulette", BuildBrownRouletteScene);
+    scenes.Register("Zadu2VadUdo", BuildZadu2VadUdoScene);
 }
 
 }  // namespace scenes

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "SpinGame/rouletteCoinFlyAnim.h"
+#include "platform/core/Object.h"
 
 class CoinFlowAnim : public rouletteCoinFlyAnim {
 public:

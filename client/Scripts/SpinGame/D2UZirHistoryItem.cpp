@@ -2,6 +2,7 @@
 #include "SpinGame/D2UZirHistoryItem.h"
 
 void D2UZirHistoryItem::Start() {
+    if (filled_) return;  // the game may fill the strip before the cell's first frame
     if (historyImage) {
         historyImage->SetSprite(nullptr);
         historyImage->SetEnabled(false);
@@ -15,6 +16,7 @@ std::string D2UZirHistoryItem::BonusText(int bonus) {
 }
 
 void D2UZirHistoryItem::setHistory(platform::SpritePtr hisImgSprite, int winNo, int bonus) {
+    filled_ = true;
     if (historyImage) {
         historyImage->SetSprite(std::move(hisImgSprite));
         historyImage->SetEnabled(true);

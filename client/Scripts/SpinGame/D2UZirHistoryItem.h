@@ -18,4 +18,7 @@ public:
 
 protected:
     void Start() override;
+
+private:
+    bool filled_ = false;
 };

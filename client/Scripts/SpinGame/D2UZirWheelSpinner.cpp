@@ -112,6 +112,7 @@ void D2UZirWheelSpinner::AfterWheelEnd() {
     if (FinalBonus && bonus >= 0 && bonus <= kHighestBonusPicture &&
         static_cast<size_t>(bonus) < bonusSprites.size()) {
         FinalBonus->SetSprite(bonusSprites[bonus]);
+        if (FinalBonusTxt) FinalBonusTxt->SetText(std::to_string(bonus) + "x");
         FinalBonus->GetObject().SetActive(true);
     }
     auto sequence = Tweens::NewSequence(*this).AppendInterval(kRevealPause);

@@ -24,6 +24,8 @@ public:
     platform::Ref<platform::Object> BonusAnim;
     platform::Ref<platform::Image> FinalBonus;
     platform::Ref<platform::Text> FinalWinNoTxt;
+    // A bonus picture made in code carries its figure as a text over it ("Nx").
+    platform::Ref<platform::Text> FinalBonusTxt;
     std::vector<platform::SpritePtr> bonusSprites;  // by multiplier 0..10
     platform::Ref<platform::RectTransform> RectFinalBonus, RectFinalWinNoTxt;
     // The game's: no number came in time, and the wheel has stopped (the reveal has begun).
