@@ -55,6 +55,9 @@ public:
     // running. Null, with a log line, when the port cannot be bound. Lives as long as the server.
     SocketEndpoint* OpenSocketPort(uint16_t port = 0);
 
+    // The reply plan for one request as the transport would ask for it, without a socket (fuzzing).
+    ReplyPlan Handle(const HttpRequest& request) { return dispatcher_.Handle(request); }
+
     // Requests being read, handled or written and socket frames not yet written.
     int PendingWork() const { return activity_.Busy(); }
     // Answers held by a delay until the server's clock reaches their time.

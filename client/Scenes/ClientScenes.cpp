@@ -3,6 +3,7 @@
 
 #include "client/Scenes/AmericanFunRltScene.h"
 #include "client/Scenes/BrownRouletteScene.h"
+#include "client/Scenes/ChaseLightScene.h"
 #include "client/Scenes/IntroScene.h"
 #include "client/Scenes/LoadingScene.h"
 #include "client/Scenes/LobbyScene.h"
@@ -23,6 +24,8 @@ void RegisterClientScenes(platform::SceneManager& scenes, const ClientSettings& 
     scenes.Register("Plinko", BuildPlinkoScene);
     scenes.Register("AmericanFunRlt", BuildAmericanFunRltScene);
     scenes.Register("ZedUruzedarEuropean", BuildZedUruzedarEuropeanScene);
+    scenes.Register("DizirAviro", BuildDizirAviroScene);
+    scenes.Register("Zereduza", BuildZereduzaScene);
     scenes.Register("BrownRoulette", BuildBrownRouletteScene);
     scenes.Register("Zadu2VadUdo", BuildZadu2VadUdoScene);
 }

@@ -65,6 +65,17 @@ TEST_F(RetryingRequestTest, Status500WithBodyFailsEveryTryThenCallsTheErrorStepO
     EXPECT_EQ(h.Server().Requests().ForPath(paths::kTakeStart).size(), 3u);
 }
 
+TEST_F(RetryingRequestTest, FailedTriesLogTheBodyRedactedAndCutShort) {
+    const std::string body =
+        R"({"success":false,"data":{"entry_key":"S3SS10N-K3Y"},"trace":")" + std::string(20000, 'x') + "\"}";
+    h.Server().Faults().Set(paths::kTakeStart, RouteFault::Status(503, body));
+    owner->StartRoutine(RetryingRequest(Call(RequestKind::TakeGameEntry, paths::kTakeStart)));
+    ASSERT_TRUE(h.RunUntil([&] { return !errors.empty(); }, 10));
+    ASSERT_EQ(WarningsStarting("Response: ").size(), 3u);
+    for (const auto& line : WarningsStarting("Response: ")) EXPECT_LT(line.size(), 400u);
+    EXPECT_FALSE(h.Log().Contains("S3SS10N-K3Y"));
+}
+
 TEST_F(RetryingRequestTest, SuccessOnTheSecondTryLogsOneFailure) {
     h.Server().Faults().Set(paths::kConfig, RouteFault::Status(503, "busy", 1));
     auto call = Call(RequestKind::SmartGameEntry, paths::kConfig);
@@ -102,7 +113,7 @@ TEST_F(RetryingRequestTest, AuthHeaderOnlyOnKindsAfterLogin) {
     EXPECT_FALSE(h.Server().Requests().ForPath(paths::kConfig).at(0).authHeader.has_value());
     EXPECT_FALSE(h.Server().Requests().ForPath(paths::kLogin).at(0).authHeader.has_value());
     EXPECT_EQ(h.Server().Requests().ForPath(paths::kPlayerDetails).at(0).authHeader,
-              std::optional<std::string>("Bearer key-1"));
+              devserver::RequestLog::Fingerprint("Bearer key-1"));
 }
 
 TEST_F(RetryingRequestTest, TimeOutIsCountedOnTheSteppedClock) {

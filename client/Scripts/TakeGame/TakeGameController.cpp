@@ -12,6 +12,7 @@
 #include "gameData.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Money.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/SceneManager.h"
 
@@ -49,7 +50,7 @@ std::vector<platform::FormField> FormOf(const std::vector<std::pair<std::string,
 // Scene settings are filled in after the component is added, so everything that reads them waits for Start.
 void TakeGameController::Start() {
     cycle_.emplace(BettingSettings(), RoundSettings(), PositionMaxima());
-    SetText(balanceTxt, platform::NumberFormat::Shortest(gameData::playerCredit));
+    SetText(balanceTxt, platform::NumberFormat::Shortest(platform::Money::ToCent(gameData::playerCredit)));
     SetText(msgTxt, cycle_->Betting().messages.amusement);
     SetText(timerTxt, "");
     gameData::coinValue = cycle_->Betting().startChip;
@@ -248,11 +249,9 @@ void TakeGameController::Carry(const TakeAction& a) {
             if (wheelSpinner) wheelSpinner->SpinToNumber(a.number);
             return;
         case Kind::RestWheel:
-            if (wheelSpinner) wheelSpinner->SetWheelPosition(a.number);
-            return;
+            return RestResult(a.number);
         case Kind::CoinShower:
-            if (funGreenCoinAnimClass) funGreenCoinAnimClass->startCoinAnim();
-            return;
+            return StartCoinShower();
         case Kind::StartTake:
             return StartTake();
         case Kind::StopSounds:
@@ -267,6 +266,15 @@ void TakeGameController::Carry(const TakeAction& a) {
             }
             return;
     }
+}
+
+void TakeGameController::StartCoinShower() {
+    funGreenCoinAnim* shower = funGreenCoinAnimClass.Get();
+    if (coinfallAnim) {
+        coinfallAnim->SetActive(true);
+        shower = coinfallAnim->GetComponent<funGreenCoinAnim>();
+    }
+    if (shower) shower->startCoinAnim();
 }
 
 void TakeGameController::LeaveGame(const std::string& scene, bool click) {
@@ -304,15 +312,23 @@ void TakeGameController::ApplyButtons() {
 }
 
 void TakeGameController::ShowStakes() {
-    for (size_t i = 0; i < BetPosButtons.size(); ++i)
-        if (BetPosButtons[i]) BetPosButtons[i]->setValuesTo(cycle_->Book().Stake(i));
+    // An empty table is reset position by position, which also puts every highlight out.
+    const bool empty = cycle_->Book().TotalBet() <= 0;
+    for (size_t i = 0; i < BetPosButtons.size(); ++i) {
+        if (!BetPosButtons[i]) continue;
+        if (empty) {
+            BetPosButtons[i]->resetValues();
+        } else {
+            BetPosButtons[i]->setValuesTo(cycle_->Book().Stake(i));
+        }
+    }
 }
 
 void TakeGameController::UpdateScoreBoard() {
     const TakeRoundRecord r = cycle_->Record();
     SetText(totalBetTxt, r.totalBet <= 0 ? "0" : std::to_string(r.totalBet));
     SetText(totalWinTxt, r.winAmount > 0 ? platform::NumberFormat::Shortest(r.winAmount) : "0");
-    SetText(balanceTxt, platform::NumberFormat::Format(r.playerCredit, "0.00"));
+    SetText(balanceTxt, platform::NumberFormat::Format(platform::Money::ToCent(r.playerCredit), "0.00"));
 }
 
 void TakeGameController::MirrorSession() const {
@@ -392,6 +408,10 @@ platform::Routine TakeGameController::AnimateTake() {
 
 void TakeGameController::ShowBonus(int bonus) {
     if (bonusPopup) bonusPopup->ShowBonus(bonus);
+}
+
+void TakeGameController::RestResult(int number) {
+    if (wheelSpinner) wheelSpinner->SetWheelPosition(number);
 }
 
 std::vector<int> TakeGameController::PositionMaxima() const {
