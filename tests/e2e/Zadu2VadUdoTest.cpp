@@ -1,7 +1,7 @@
 // Zadu-2-Vad Udo against the local game server on one stepped clock, entered from the lobby's button as a
 // player does: an auto-spin series of ten with the balance the server's after every spin and the wheel
 // on the server's number, and a series the credit cuts short. Writes the screenshots of the table with
-// chips and of the wheel revealing a bonus (screenshots/ under the working directory).
+// chips (screenshots/ under the working directory).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -83,7 +83,6 @@ TEST_F(Zadu2VadUdoTest, AnAutoSpinSeriesOfTenKeepsTheServersBalanceAfterEverySpi
     const int staked = game->BetRules().TotalBet();
     ASSERT_EQ(staked, 40);
     Click("Spin");
-    bool bonusShot = false;
     double before = gameData::playerCredit + staked;  // the server's balance before the spin
     for (int spin = 0; spin < 10; ++spin) {
         ASSERT_TRUE(SpinStopped()) << "spin " << spin;
@@ -95,10 +94,6 @@ TEST_F(Zadu2VadUdoTest, AnAutoSpinSeriesOfTenKeepsTheServersBalanceAfterEverySpi
         const double under = std::fmod(std::fmod(rotation, 360.0) + 360.0, 360.0);
         EXPECT_NEAR(under, 36.0 * gameData::winNumber, 1e-3) << "spin " << spin;
         EXPECT_EQ(game->wheelSpinner->FinalWinNoTxt->GetText(), std::to_string(gameData::winNumber));
-        if (!bonusShot && gameData::bonus > 1 && gameData::bonus <= 10) {
-            h.RunFor(0.8, kFps);
-            bonusShot = renderer->SaveScreenshot("screenshots/zadu2vadudo-bonus.png");
-        }
         h.RunFor(2.1, kFps);
         EXPECT_EQ(game->balanceTxt->GetText(), platform::NumberFormat::Format(ServerBalance(), "0.00"));
         if (spin < 9) EXPECT_FALSE(TableOpen()) << "the series goes on";

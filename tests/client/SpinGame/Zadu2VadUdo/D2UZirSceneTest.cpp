@@ -3,6 +3,7 @@
 // credit), the bonus popup and coin flow, the history strip and the answers that end the game.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "BonusPopupAnimator.h"
@@ -12,6 +13,7 @@
 #include "gameData.h"
 #include "platform/core/Scene.h"
 #include "platform/net/NetworkSystem.h"
+#include "platform/render/Renderer.h"
 #include "platform/testing/FakeHttpClient.h"
 #include "platform/testing/TestHarness.h"
 #include "platform/testing/UiTesting.h"
@@ -232,7 +234,16 @@ TEST_F(D2UZirScene, BonusesShowThePopupAboveTenAndTheCoinFlowExceptAtFifty) {
         AnswerAndStop(Answer(990 + 90.0 * c.bonus, 4, c.bonus, 90.0 * c.bonus));
         EXPECT_EQ(game->bonusPopup->CurrentBonus() == c.bonus, c.popup) << c.bonus;
         EXPECT_EQ(game->wheelSpinner->FinalBonus->GetObject().ActiveSelf(), !c.popup) << c.bonus;
-        h.RunFor(2.1);
+        if (c.bonus == 3) {  // the wheel's reveal, as a picture
+            auto renderer = platform::Renderer::Create(h.GetEngine(), {.headless = true});
+            ASSERT_TRUE(renderer);
+            std::filesystem::create_directories("screenshots");
+            h.RunFor(0.8);
+            EXPECT_TRUE(renderer->SaveScreenshot("screenshots/zadu2vadudo-bonus.png"));
+            h.RunFor(1.3);
+        } else {
+            h.RunFor(2.1);
+        }
         EXPECT_EQ(game->CoinFlow->ActiveSelf(), c.coinFlow) << c.bonus;
     }
 }
