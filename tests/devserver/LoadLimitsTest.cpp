@@ -99,6 +99,11 @@ TEST_F(LoadLimitsTest, AcceptFailuresBackOffAndAreLoggedOnce) {
     address.sin_port = htons(server.Port());
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     int connected = connect(waiting, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    // The first failed accept comes when the server's thread gets to it, which a loaded machine delays;
+    // from then on, half a second of retries must still have logged the one line only.
+    const auto giveUp = std::chrono::steady_clock::now() + 10s;
+    while (log.Count("accept failed") == 0 && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(5ms);
     std::this_thread::sleep_for(500ms);
     size_t failures = log.Count("accept failed");
     setrlimit(RLIMIT_NOFILE, &saved);
