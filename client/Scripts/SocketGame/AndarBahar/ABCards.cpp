@@ -1,4 +1,6 @@
 // Rank names.
+#include "platform/core/Object.h"
+#include "platform/ui/RectTransform.h"
 #include "SocketGame/AndarBahar/ABCards.h"
 
 #include <array>

@@ -1,4 +1,6 @@
 // The deal, card by card.
+#include "platform/core/Object.h"
+#include "platform/ui/RectTransform.h"
 #include "SocketGame/AndarBahar/ABDealPlan.h"
 
 #include "SocketGame/AndarBahar/ABCards.h"
