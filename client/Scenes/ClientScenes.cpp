@@ -2,6 +2,7 @@
 #include "client/Scenes/ClientScenes.h"
 
 #include "client/Scenes/AmericanFunRltScene.h"
+#include "client/Scenes/AndarBaharScene.h"
 #include "client/Scenes/IntroScene.h"
 #include "client/Scenes/LoadingScene.h"
 #include "client/Scenes/LobbyScene.h"
@@ -20,6 +21,9 @@ void RegisterClientScenes(platform::SceneManager& scenes, const ClientSettings& 
     scenes.Register("Plinko", BuildPlinkoScene);
     scenes.Register("AmericanFunRlt", BuildAmericanFunRltScene);
     scenes.Register("ZedUruzedarEuropean", BuildZedUruzedarEuropeanScene);
+    scenes.Register("AndarBahar",
+                    [socket = SocketSceneSettings{settings.socketHost, settings.andarBaharPort}](
+                        platform::Scene& s) { BuildAndarBaharScene(s, socket); });
 }
 
 }  // namespace scenes

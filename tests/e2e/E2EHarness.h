@@ -4,6 +4,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <thread>
 #include <utility>
 
@@ -26,13 +27,17 @@ public:
     }
 
     bool Started() const { return started_; }
+    // A further condition the harness waits for before each frame (a test's sockets, for example).
+    std::function<bool()> alsoSettled;
     devserver::DevServer& Server() { return server_; }
 
     void Settle() {
         auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(3);
         while (std::chrono::steady_clock::now() < limit) {
             http_->Poll();
-            if (static_cast<int>(http_->InFlight()) <= server_.HeldAnswers() && server_.Idle()) return;
+            if (static_cast<int>(http_->InFlight()) <= server_.HeldAnswers() && server_.Idle() &&
+                (!alsoSettled || alsoSettled()))
+                return;
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
     }

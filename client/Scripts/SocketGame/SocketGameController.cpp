@@ -1,7 +1,7 @@
 // Carrying out the socket round's steps on the scene, the clock, the sounds, the socket and HTTP.
+#include "SocketGame/SocketGameController.h"
 #include "platform/core/Object.h"
 #include "platform/ui/RectTransform.h"
-#include "SocketGame/SocketGameController.h"
 
 #include "BonusPopupAnimator.h"
 #include "GameLoadForm.h"
@@ -45,7 +45,8 @@ public:
     }
     void Subscribe() override {
         if (TimeManager* clock = TimeManager::Instance())
-            subscription_ = clock->OnSecondChanged.Subscribe([this](int s) { owner_.Apply(owner_.cycle_->OnSecond(s)); });
+            subscription_ =
+                clock->OnSecondChanged.Subscribe([this](int s) { owner_.Apply(owner_.cycle_->OnSecond(s)); });
     }
     void Unsubscribe() override { subscription_ = {}; }
 
@@ -61,7 +62,8 @@ SocketGameController::~SocketGameController() = default;
 
 void SocketGameController::Start() {
     clock_ = std::make_unique<RoundClock>(*this);
-    cycle_.emplace(RoundSettings(), *clock_, [this](std::span<const int> stakes) { return WinValuesFor(stakes); });
+    cycle_.emplace(RoundSettings(), *clock_,
+                   [this](std::span<const int> stakes) { return WinValuesFor(stakes); });
     SetText(balanceTxt, platform::NumberFormat::Shortest(gameData::playerCredit));
     SetText(timerTxt, "");
     if (networkErrorMsg) networkErrorMsg->SetActive(false);
@@ -102,13 +104,15 @@ void SocketGameController::Connect() {
     platform::Log::Info("Connecting to: " + url);
     if (url.starts_with("ws://") && !IsLoopback(serverIP))
         platform::Log::Warning("The game socket to " + serverIP + " is not encrypted");
-    socket_ = socketFactory ? socketFactory() : std::make_unique<platform::WebSocketClient>(GetEngine().Clock());
+    socket_ =
+        socketFactory ? socketFactory() : std::make_unique<platform::WebSocketClient>(GetEngine().Clock());
     socket_->SetHandlers({
         .onOpened = [this] { Apply(cycle_->OnOpened()); },
         .onMessage =
             [this](const std::vector<std::uint8_t>& bytes) {
                 if (destroyed_) return;
-                Apply(cycle_->OnText(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())));
+                Apply(cycle_->OnText(
+                    std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())));
             },
         .onError = [this](const std::string& error) { Apply(cycle_->OnSocketError(error)); },
         .onClosed = [this](int code) { Apply(cycle_->OnSocketClosed(code)); },
@@ -249,7 +253,9 @@ void SocketGameController::SendFrame(const SocketAction& a) {
 
 void SocketGameController::ApplyControls() {
     const SocketControls c = cycle_->Controls();
-    SetTableEnabled(c.positions);
+    // Only a change of the table's state reaches it: opening flashes the positions' highlights once.
+    if (!tableEnabled_ || *tableEnabled_ != c.positions) SetTableEnabled(c.positions);
+    tableEnabled_ = c.positions;
     SetInteractable(DoubleButton, c.doubleBet);
     SetInteractable(RepeatButton, c.repeat);
     SetInteractable(ClearButton, c.clear);
@@ -343,14 +349,17 @@ platform::Routine SocketGameController::LeaveGame(std::string scene) {
     if (socket_) {
         socket_->ClearHandlers();
         const platform::WebSocketState state = socket_->State();
-        if (state == platform::WebSocketState::Open || state == platform::WebSocketState::Connecting) socket_->Close(1000);
+        if (state == platform::WebSocketState::Open || state == platform::WebSocketState::Connecting)
+            socket_->Close(1000);
         auto& clock = GetEngine().Clock();
         const double deadline = clock.RealtimeSinceStartup() + cycle_->Settings().closeWait;
-        while (socket_->State() != platform::WebSocketState::Closed && clock.RealtimeSinceStartup() < deadline) {
+        while (socket_->State() != platform::WebSocketState::Closed &&
+               clock.RealtimeSinceStartup() < deadline) {
             socket_->DispatchEvents();
             co_await platform::NextFrame();
         }
-        if (socket_->State() != platform::WebSocketState::Closed) platform::Log::Warning("Socket close error: no answer to the close");
+        if (socket_->State() != platform::WebSocketState::Closed)
+            platform::Log::Warning("Socket close error: no answer to the close");
         socket_.reset();
     }
     GetEngine().Scenes().LoadScene(scene);

@@ -102,5 +102,6 @@ private:
     std::unique_ptr<platform::IWebSocket> socket_;
     platform::RoutineHandle refresh_{};
     bool refreshRunning_ = false;
+    std::optional<bool> tableEnabled_;
     bool destroyed_ = false;
 };

@@ -1,7 +1,7 @@
 // The position's looks and where its clicks go.
+#include "SocketGame/AndarBahar/ABBetPos.h"
 #include "platform/core/Object.h"
 #include "platform/ui/RectTransform.h"
-#include "SocketGame/AndarBahar/ABBetPos.h"
 
 #include <array>
 
@@ -20,7 +20,8 @@ std::optional<size_t> ABBetPos::ChipSpriteFor(int stake) {
     return std::nullopt;
 }
 
-void ABBetPos::Awake() {
+void ABBetPos::Start() {
+    TakeBetPos::Start();
     if (HighlightObject) HighlightObject->SetActive(false);
     if (ChipImage) ChipImage->GetObject().SetActive(false);
     if (valTxt) valTxt->SetText("");

@@ -31,7 +31,7 @@ public:
     void hideHighLight();
 
 protected:
-    void Awake() override;
+    void Start() override;
     void ShowStake() override;
     void Act(platform::PointerButton button) override;
 };

@@ -1,9 +1,9 @@
 // Selecting a chip makes its value the one the positions take.
+#include "SocketGame/AndarBahar/ABCoin.h"
 #include "platform/core/Object.h"
 #include "platform/ui/RectTransform.h"
-#include "SocketGame/AndarBahar/ABCoin.h"
 
-void ABCoin::Awake() {
+void ABCoin::Start() {
     if (glowImage) glowImage->SetActive(false);
 }
 

@@ -11,5 +11,5 @@ public:
     void SetSelected(bool selected) override;
 
 protected:
-    void Awake() override;
+    void Start() override;
 };

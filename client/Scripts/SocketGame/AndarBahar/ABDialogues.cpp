@@ -1,7 +1,7 @@
 // Scale in, hold, scale out.
+#include "SocketGame/AndarBahar/ABDialogues.h"
 #include "platform/core/Object.h"
 #include "platform/ui/RectTransform.h"
-#include "SocketGame/AndarBahar/ABDialogues.h"
 
 #include <array>
 
@@ -17,7 +17,7 @@ int ABDialogues::EntryOf(const std::string& key) {
     return -1;
 }
 
-void ABDialogues::Awake() {
+void ABDialogues::Start() {
     if (message) message->GetObject().SetActive(false);
 }
 
@@ -28,8 +28,7 @@ void ABDialogues::OnDestroy() {
 void ABDialogues::showMessage(const std::string& msg) {
     if (!message) return;
     message->GetObject().SetActive(true);
-    if (int entry = EntryOf(msg); entry >= 0 && static_cast<size_t>(entry) < images.size())
-        message->SetSprite(images[static_cast<size_t>(entry)]);
+    if (int entry = EntryOf(msg); entry >= 0) SetEntry(static_cast<size_t>(entry));
     Tweens::KillTweensOf(message->Rect());
     message->Rect().SetLocalScale({0, 0});
     Tweens::Scale(message->Rect(), 1.0f, 0.3);
@@ -46,4 +45,9 @@ void ABDialogues::hideMessage() {
     if (!message) return;
     Tweens::KillTweensOf(message->Rect());
     message->GetObject().SetActive(false);
+}
+
+void ABDialogues::SetEntry(size_t entry) {
+    if (entry < images.size()) message->SetSprite(images[entry]);
+    if (label && entry < texts.size()) label->SetText(texts[entry]);
 }

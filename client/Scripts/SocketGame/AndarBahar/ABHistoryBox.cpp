@@ -1,12 +1,12 @@
 // Empty until the first result.
+#include "SocketGame/AndarBahar/ABHistoryBox.h"
 #include "platform/core/Object.h"
 #include "platform/ui/RectTransform.h"
-#include "SocketGame/AndarBahar/ABHistoryBox.h"
 
 #include "SocketGame/AndarBahar/ABCard.h"
 #include "SocketGame/AndarBahar/ABCards.h"
 
-void ABHistoryBox::Awake() {
+void ABHistoryBox::Start() {
     for (auto* image : {historyImage.Get(), sideImage.Get()}) {
         if (!image) continue;
         image->SetSprite(nullptr);
@@ -26,6 +26,7 @@ void ABHistoryBox::setHistory(platform::SpritePtr card, platform::SpritePtr side
     }
     if (!label) return;
     label->SetText(ABCard::LabelOf(cardId));
-    label->SetColor(ABCards::IsCard(cardId) && ABCards::IsRed(cardId) ? platform::Color{0.78f, 0.1f, 0.12f, 1}
-                                                                       : platform::Color{0.08f, 0.08f, 0.1f, 1});
+    label->SetColor(ABCards::IsCard(cardId) && ABCards::IsRed(cardId)
+                        ? platform::Color{0.78f, 0.1f, 0.12f, 1}
+                        : platform::Color{0.08f, 0.08f, 0.1f, 1});
 }

@@ -15,5 +15,5 @@ public:
     void setHistory(platform::SpritePtr card, platform::SpritePtr side, int cardId);
 
 protected:
-    void Awake() override;
+    void Start() override;
 };

@@ -1,7 +1,7 @@
 // Keys that hide themselves, and the one that stays.
+#include "SocketGame/AndarBahar/ABPopupMessage.h"
 #include "platform/core/Object.h"
 #include "platform/ui/RectTransform.h"
-#include "SocketGame/AndarBahar/ABPopupMessage.h"
 
 #include <array>
 #include <optional>
@@ -20,25 +20,27 @@ std::optional<size_t> SelfHidingEntry(const std::string& key) {
 
 }  // namespace
 
-void ABPopupMessage::Awake() {
+void ABPopupMessage::Start() {
     if (message) message->GetObject().SetActive(false);
 }
 
 void ABPopupMessage::showMessage(const std::string& msg) {
     if (!message) return;
     message->GetObject().SetActive(true);
-    auto setSprite = [this](size_t entry) {
-        if (entry < images.size()) message->SetSprite(images[entry]);
-    };
     if (std::optional<size_t> entry = SelfHidingEntry(msg)) {
-        setSprite(*entry);
+        SetEntry(*entry);
         CancelInvoke("removeAfterDelay");
         Invoke("removeAfterDelay", 1.5, [this] { removeAfterDelay(); });
     } else if (msg == "wait") {
-        setSprite(kWait);
+        SetEntry(kWait);
     }
 }
 
 void ABPopupMessage::hideMessage() {
     if (message) message->GetObject().SetActive(false);
+}
+
+void ABPopupMessage::SetEntry(size_t entry) {
+    if (entry < images.size()) message->SetSprite(images[entry]);
+    if (label && entry < texts.size()) label->SetText(texts[entry]);
 }

@@ -7,16 +7,23 @@
 
 #include "platform/core/Component.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 class ABPopupMessage : public platform::Component {
 public:
     platform::Ref<platform::Image> message;
-    std::vector<platform::SpritePtr> images;  // lastcall, letsplayAB, nomorebet, wait, topup
+    std::vector<platform::SpritePtr> images;
+    // Where the scene writes its words over the picture: the text of each entry.
+    platform::Ref<platform::Text> label;
+    std::vector<std::string> texts;  // lastcall, letsplayAB, nomorebet, wait, topup
 
     void showMessage(const std::string& msg);
     void removeAfterDelay() { hideMessage(); }
     void hideMessage();
 
+private:
+    void SetEntry(size_t entry);
+
 protected:
-    void Awake() override;
+    void Start() override;
 };

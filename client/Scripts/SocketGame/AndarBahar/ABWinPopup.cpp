@@ -1,7 +1,7 @@
 // Scale and count tweens on the popup.
+#include "SocketGame/AndarBahar/ABWinPopup.h"
 #include "platform/core/Object.h"
 #include "platform/ui/RectTransform.h"
-#include "SocketGame/AndarBahar/ABWinPopup.h"
 
 #include "platform/core/NumberFormat.h"
 #include "platform/tween/Tweens.h"
@@ -9,7 +9,7 @@
 namespace Tweens = platform::Tweens;
 using platform::Ease;
 
-void ABWinPopup::Awake() {
+void ABWinPopup::Start() {
     if (!popup) return;
     popup->SetLocalScale({0, 0});
     popup->GetObject().SetActive(false);

@@ -14,7 +14,7 @@ public:
     void HidePopup();
 
 protected:
-    void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
 private:
