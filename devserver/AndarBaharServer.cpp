@@ -26,8 +26,9 @@ struct AndarBaharServer::Ticker : std::enable_shared_from_this<Ticker> {
     bool stopped = false;
 };
 
-AndarBaharServer::AndarBaharServer(boost::asio::io_context& io, SocketEndpoint& endpoint, PlayerStore& players,
-                                   const ServerSettings& settings, ActivityCounter& activity)
+AndarBaharServer::AndarBaharServer(boost::asio::io_context& io, SocketEndpoint& endpoint,
+                                   PlayerStore& players, const ServerSettings& settings,
+                                   ActivityCounter& activity)
     : endpoint_(endpoint),
       table_(players, settings.seed, settings.socketRoundSeconds),
       clock_(settings.clock),

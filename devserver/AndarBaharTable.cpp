@@ -243,7 +243,8 @@ std::string AndarBaharTable::RoundFrame(const std::string& kind, int64_t nowMill
     frame["messsage"] = kind;
     frame["currentServerTimeStamp"] = nowMillis / 1000;
     frame["nextDrawTimeStamp"] = times_->drawMillis / 1000;
-    frame[kind == "start_timer" ? "last_win_no" : "win_no"] = history_.empty() ? 0 : history_.front().houseCard;
+    frame[kind == "start_timer" ? "last_win_no" : "win_no"] =
+        history_.empty() ? 0 : history_.front().houseCard;
     AddHistory(frame);
     return frame.dump();
 }

@@ -22,11 +22,11 @@ namespace devserver {
 
 // Faults a test asks for; each applies to the rounds that follow until cleared.
 struct AndarBaharFaults {
-    bool dropAfterBet = false;        // the connection is cut right after it bets
-    int64_t resultDelayMillis = 0;    // the result goes out this much later
-    bool noResult = false;            // the result never goes out
-    bool badFrame = false;            // the next result is replaced by a frame that is not JSON
-    bool startDuringShow = false;     // the next round opens 1 s after the draw
+    bool dropAfterBet = false;      // the connection is cut right after it bets
+    int64_t resultDelayMillis = 0;  // the result goes out this much later
+    bool noResult = false;          // the result never goes out
+    bool badFrame = false;          // the next result is replaced by a frame that is not JSON
+    bool startDuringShow = false;   // the next round opens 1 s after the draw
 };
 
 struct TablePush {

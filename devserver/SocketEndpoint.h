@@ -34,7 +34,8 @@ struct SocketAcceptFault {
 // Replies to one received frame, sent back to the client that sent it.
 using FrameHandler = std::function<std::vector<std::string>(const std::string& frame)>;
 // The same, told which connection sent it (ids start at 1 and are never reused).
-using ConnectionFrameHandler = std::function<std::vector<std::string>(uint64_t connection, const std::string& frame)>;
+using ConnectionFrameHandler =
+    std::function<std::vector<std::string>(uint64_t connection, const std::string& frame)>;
 // A connection has ended, however it ended.
 using ConnectionClosedHandler = std::function<void(uint64_t connection)>;
 

@@ -15,12 +15,12 @@ struct SocketAction {
         LoadingCover,  // flag: the loading cover shown
         Popup,         // text: the popup key
         HidePopup,
-        Dialogue,  // text: the dialogue key
-        Sound,     // sound
-        Controls,  // every control refreshed from the cycle's state
-        Figures,   // balance, total bet and win
-        Stakes,    // every position shows the table's stakes
-        History,   // the history cells redrawn
+        Dialogue,   // text: the dialogue key
+        Sound,      // sound
+        Controls,   // every control refreshed from the cycle's state
+        Figures,    // balance, total bet and win
+        Stakes,     // every position shows the table's stakes
+        History,    // the history cells redrawn
         ClockText,  // text
         Schedule,   // text: the delayed call's name; delay: seconds
         Cancel,     // text: the delayed call's name
@@ -68,7 +68,9 @@ struct SocketAction {
     static SocketAction Bonus(int bonus) { return {.kind = Kind::ShowBonus, .number = bonus}; }
     static SocketAction Side(std::string side) { return {.kind = Kind::Highlight, .text = std::move(side)}; }
     static SocketAction Cover(bool shown) { return {.kind = Kind::LoadingCover, .flag = shown}; }
-    static SocketAction LeaveFor(std::string scene) { return {.kind = Kind::Leave, .text = std::move(scene)}; }
+    static SocketAction LeaveFor(std::string scene) {
+        return {.kind = Kind::Leave, .text = std::move(scene)};
+    }
 };
 
 using SocketActions = std::vector<SocketAction>;

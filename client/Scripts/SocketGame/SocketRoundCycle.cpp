@@ -46,7 +46,8 @@ SocketActions SocketRoundCycle::Start(const SocketEntry& entry) {
     book_.LoadStored(std::vector<int>(static_cast<size_t>(settings_.positions), 0), 0);
     historyWinNo_.assign(static_cast<size_t>(settings_.historyLength), 0);
     historySide_.assign(static_cast<size_t>(settings_.historyLength), 0);
-    SocketActions out{SocketAction::Cover(true), SocketAction::Of(Kind::Stakes), SocketAction::Of(Kind::Figures)};
+    SocketActions out{SocketAction::Cover(true), SocketAction::Of(Kind::Stakes),
+                      SocketAction::Of(Kind::Figures)};
     CloseControls(out);
     controls_.close = true;
     out.push_back(SocketAction::Of(Kind::Controls));
@@ -333,9 +334,9 @@ void SocketRoundCycle::StoreResult(const TimerRoundMessage& m, SocketActions&) {
     winAmount_ = m.winAmount;
     serverTotalBet_ = m.totalBet;
     bonus_ = m.bonus;
-    platform::Log::Info("WIN NUMBER = " + std::to_string(m.numb) + " | WIN = " +
-                        platform::NumberFormat::Shortest(m.winAmount) + " | BET = " +
-                        std::to_string(m.totalBet) + " | BON = " + std::to_string(m.bonus));
+    platform::Log::Info("WIN NUMBER = " + std::to_string(m.numb) +
+                        " | WIN = " + platform::NumberFormat::Shortest(m.winAmount) +
+                        " | BET = " + std::to_string(m.totalBet) + " | BON = " + std::to_string(m.bonus));
     dealt_ = m.distributingCards;
     ReadHistory(m);
     if (m.totalBet >= 1) RoundSummary{gameCount_, m.totalBet, m.winAmount, m.numb, m.bonus}.AppendToSession();
@@ -356,7 +357,8 @@ SocketActions SocketRoundCycle::OnShowCompleted(std::string_view side) {
     SocketActions out{SocketAction::Side(std::string(side))};
     betAccepted_ = winReceived_ = betSend_ = false;
     if (bonus_ > 1) out.push_back(SocketAction::Bonus(bonus_));
-    out.push_back(SocketAction::Schedule(std::string(winAmount_ > 0 ? kWinStep : kLossStep), settings_.settleDelay));
+    out.push_back(
+        SocketAction::Schedule(std::string(winAmount_ > 0 ? kWinStep : kLossStep), settings_.settleDelay));
     out.push_back(SocketAction::Schedule(std::string(kRefresh), settings_.settleDelay));
     return out;
 }
@@ -401,7 +403,8 @@ SocketActions SocketRoundCycle::OnDelayed(std::string_view name) {
         out.push_back(SocketAction::Of(Kind::StartRefresh));
     } else if (name == kJoinTimeout) {
         if (!joined_) {
-            platform::Log::Warning("No initial_start within " + platform::NumberFormat::Shortest(settings_.joinTimeout) + " s");
+            platform::Log::Warning("No initial_start within " +
+                                   platform::NumberFormat::Shortest(settings_.joinTimeout) + " s");
             ShowNetworkError(out);
         }
     }

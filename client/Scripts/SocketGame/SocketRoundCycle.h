@@ -57,7 +57,18 @@ struct SocketControls {
     bool close = false;
 };
 
-enum class SocketPhase { Connecting, Joining, Waiting, Open, Closed, Grace, Showing, Settled, Failed, Leaving };
+enum class SocketPhase {
+    Connecting,
+    Joining,
+    Waiting,
+    Open,
+    Closed,
+    Grace,
+    Showing,
+    Settled,
+    Failed,
+    Leaving
+};
 
 class SocketRoundCycle {
 public:

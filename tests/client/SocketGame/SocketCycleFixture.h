@@ -43,8 +43,8 @@ inline std::string StartTimer(int seconds = 30) {
 }
 
 inline std::string Result(int card, double win, int totalBet, const std::string& dealt = "[26]") {
-    return R"({"messsage":"win_generated","numb":)" + std::to_string(card) +
-           R"(,"win_amount":)" + std::to_string(win) + R"(,"total_bet":)" + std::to_string(totalBet) +
+    return R"({"messsage":"win_generated","numb":)" + std::to_string(card) + R"(,"win_amount":)" +
+           std::to_string(win) + R"(,"total_bet":)" + std::to_string(totalBet) +
            R"(,"bonus":1,"distributing_cards":)" + dealt + "}";
 }
 
@@ -79,7 +79,8 @@ inline std::vector<std::string> Sent(const SocketActions& actions) {
 
 // A cycle that has joined a round with `remaining` seconds left; everything it did is in `log`.
 struct Joined {
-    explicit Joined(float remaining = 20, double credit = 1000) : cycle(SocketRoundSettings::AndarBahar(), clock) {
+    explicit Joined(float remaining = 20, double credit = 1000)
+        : cycle(SocketRoundSettings::AndarBahar(), clock) {
         gameData::ResetToDefaults();
         Take(cycle.Start(Entry(credit)));
         Take(cycle.OnOpened());

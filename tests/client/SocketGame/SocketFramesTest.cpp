@@ -24,16 +24,20 @@ BetValuesRequest Bet(WinValuesPlace place, bool whole) {
 
 TEST(SocketFrames, JoinFrameCarriesTheKeyOnTheWireOnly) {
     const InitialStartRequest join{"secret-key", "p1", "a1", "s1"};
-    EXPECT_EQ(join.Text(),
-              R"({"purpose":"initial_start","game_key":"secret-key","player_id":"p1","agent_id":"a1","stock_id":"s1"})");
-    EXPECT_EQ(join.LogText(), R"({"purpose":"initial_start","player_id":"p1","agent_id":"a1","stock_id":"s1"})");
+    EXPECT_EQ(
+        join.Text(),
+        R"({"purpose":"initial_start","game_key":"secret-key","player_id":"p1","agent_id":"a1","stock_id":"s1"})");
+    EXPECT_EQ(join.LogText(),
+              R"({"purpose":"initial_start","player_id":"p1","agent_id":"a1","stock_id":"s1"})");
 }
 
 TEST(SocketFrames, BetFramePlacesWinValuesByGame) {
-    const std::string head = R"({"purpose":"values","uniqid":7,"dev":2,"total_bet":20,"current_balance":980.5,"bet_values":[0,10,10],)";
+    const std::string head =
+        R"({"purpose":"values","uniqid":7,"dev":2,"total_bet":20,"current_balance":980.5,"bet_values":[0,10,10],)";
     const std::string ids = R"("player_id":"p1","agent_id":"a1","stock_id":"s1")";
     EXPECT_EQ(Bet(WinValuesPlace::Last, false).Text(), head + ids + R"(,"win_values":[19.5,120.0]})");
-    EXPECT_EQ(Bet(WinValuesPlace::AfterBetValues, true).Text(), head + R"("win_values":[20,120],)" + ids + "}");
+    EXPECT_EQ(Bet(WinValuesPlace::AfterBetValues, true).Text(),
+              head + R"("win_values":[20,120],)" + ids + "}");
     EXPECT_EQ(Bet(WinValuesPlace::None, false).Text(), head + ids + "}");
 }
 
@@ -48,7 +52,8 @@ TEST(SocketFrames, MissingKeysReadZeroOrEmpty) {
 }
 
 TEST(SocketFrames, WinAmountKeepsItsFractionUnlessTheGameReadsWholeNumbers) {
-    const std::string frame = R"({"messsage":"win_generated","numb":5,"win_amount":12.5,"distributing_cards":[1]})";
+    const std::string frame =
+        R"({"messsage":"win_generated","numb":5,"win_amount":12.5,"distributing_cards":[1]})";
     const FrameChecks checks{.maxDealt = 51};
     EXPECT_DOUBLE_EQ(TimerRoundMessage::Parse(frame, checks, false).winAmount, 12.5);
     EXPECT_DOUBLE_EQ(TimerRoundMessage::Parse(frame, checks, true).winAmount, 12);
@@ -63,7 +68,8 @@ TEST(SocketFrames, FramesTheGameCannotShowAreRefusedWhole) {
         TimerRoundMessage::Problem problem;
     };
     using P = TimerRoundMessage::Problem;
-    const std::string tooMany = R"({"messsage":"win_generated","numb":3,"distributing_cards":)" + fiftyTwo + "}";
+    const std::string tooMany =
+        R"({"messsage":"win_generated","numb":3,"distributing_cards":)" + fiftyTwo + "}";
     const Case cases[] = {
         {R"({"messsage":"win_generated","numb":13,"distributing_cards":[26]})", P::None},
         {"", P::NotJson},
@@ -78,7 +84,8 @@ TEST(SocketFrames, FramesTheGameCannotShowAreRefusedWhole) {
         {R"({"messsage":"start_timer","history":[3,99]})", P::OutOfRange},
         {R"({"messsage":"start_timer","history":[3],"sideHistory":[2]})", P::OutOfRange},
     };
-    for (const Case& c : cases) EXPECT_EQ(TimerRoundMessage::Parse(c.frame, ab, false).problem, c.problem) << c.frame;
+    for (const Case& c : cases)
+        EXPECT_EQ(TimerRoundMessage::Parse(c.frame, ab, false).problem, c.problem) << c.frame;
 }
 
 }  // namespace

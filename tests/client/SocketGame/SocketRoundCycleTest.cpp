@@ -14,12 +14,9 @@ TEST(SocketRoundCycle, JoinTable) {
         bool wait, placeBet, lastCall, noMoreBet, betting, subscribed;
     };
     const Case cases[] = {
-        {1.5f, true, false, false, false, false, false},
-        {3, false, false, false, true, false, true},
-        {6, false, false, false, false, false, true},
-        {8, false, false, true, false, true, true},
-        {10.0f, false, false, false, false, true, true},
-        {10.5f, false, false, false, false, true, true},
+        {1.5f, true, false, false, false, false, false}, {3, false, false, false, true, false, true},
+        {6, false, false, false, false, false, true},    {8, false, false, true, false, true, true},
+        {10.0f, false, false, false, false, true, true}, {10.5f, false, false, false, false, true, true},
         {12, false, true, false, false, true, true},
     };
     for (const Case& c : cases) {

@@ -1,7 +1,7 @@
 // Rank names.
+#include "SocketGame/AndarBahar/ABCards.h"
 #include "platform/core/Object.h"
 #include "platform/ui/RectTransform.h"
-#include "SocketGame/AndarBahar/ABCards.h"
 
 #include <array>
 

@@ -27,7 +27,9 @@ struct ABDealPlan {
 
     static ABDealPlan For(int houseCard, std::span<const int> cards);
     static bool ToBahar(size_t index) { return index % 2 == 0; }
-    static double DealSeconds(size_t index) { return (ToBahar(index) ? kBaharFlight : kAndarFlight) + kSettle; }
+    static double DealSeconds(size_t index) {
+        return (ToBahar(index) ? kBaharFlight : kAndarFlight) + kSettle;
+    }
     // From the show's start to the matching card settled on its side.
     double Seconds() const;
 };

@@ -1,7 +1,7 @@
 // The row's texts.
+#include "SocketGame/AndarBahar/ABHistoryItem.h"
 #include "platform/core/Object.h"
 #include "platform/ui/RectTransform.h"
-#include "SocketGame/AndarBahar/ABHistoryItem.h"
 
 #include "platform/core/NumberFormat.h"
 

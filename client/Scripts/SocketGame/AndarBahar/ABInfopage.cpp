@@ -1,7 +1,7 @@
 // Rows come from the session's round log, numbered from 1, in arrival order.
+#include "SocketGame/AndarBahar/ABInfopage.h"
 #include "platform/core/Object.h"
 #include "platform/ui/RectTransform.h"
-#include "SocketGame/AndarBahar/ABInfopage.h"
 
 #include "SocketGame/AndarBahar/ABHistoryItem.h"
 #include "gameData.h"

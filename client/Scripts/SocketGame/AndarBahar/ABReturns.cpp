@@ -1,8 +1,8 @@
 // The rank and group terms are integer products; the sum is formed in double in a fixed order, so the
 // client's and the server's figures agree to the bit.
+#include "SocketGame/AndarBahar/ABReturns.h"
 #include "platform/core/Object.h"
 #include "platform/ui/RectTransform.h"
-#include "SocketGame/AndarBahar/ABReturns.h"
 
 #include "SocketGame/AndarBahar/ABCards.h"
 
@@ -28,8 +28,11 @@ double ABReturns::CardReturn(std::span<const int> stakes, int card) {
     const int r = ABCards::Rank(card);
     const int suit = kHearts + static_cast<int>(ABCards::Suit(card));
     const int colour = ABCards::IsRed(card) ? kRed : kBlack;
-    const int group = r <= 6 ? StakeAt(stakes, kLow) * 2 : r == 7 ? StakeAt(stakes, kSeven) * 12 : StakeAt(stakes, kHigh) * 2;
-    return StakeAt(stakes, suit) * 3.75 + StakeAt(stakes, colour) * 1.95 + StakeAt(stakes, r - 1) * 12 + group;
+    const int group = r <= 6   ? StakeAt(stakes, kLow) * 2
+                      : r == 7 ? StakeAt(stakes, kSeven) * 12
+                               : StakeAt(stakes, kHigh) * 2;
+    return StakeAt(stakes, suit) * 3.75 + StakeAt(stakes, colour) * 1.95 + StakeAt(stakes, r - 1) * 12 +
+           group;
 }
 
 std::vector<double> ABReturns::WinValues(std::span<const int> stakes) {

@@ -1,7 +1,7 @@
 // The show's steps in call order, with their positions and timings.
+#include "SocketGame/AndarBahar/ABWinShow.h"
 #include "platform/core/Object.h"
 #include "platform/ui/RectTransform.h"
-#include "SocketGame/AndarBahar/ABWinShow.h"
 
 #include "AudioManager.h"
 #include "SocketGame/AndarBahar/ABCards.h"

@@ -1,7 +1,7 @@
 // Andar Bahar's widgets at the family's steps.
+#include "SocketGame/AndarBahar/AndarBahar.h"
 #include "platform/core/Object.h"
 #include "platform/ui/RectTransform.h"
-#include "SocketGame/AndarBahar/AndarBahar.h"
 
 #include "SocketGame/AndarBahar/ABReturns.h"
 #include "gameData.h"
@@ -14,7 +14,9 @@ void AndarBahar::Start() {
     }
     if (cardShowManager) cardShowManager->ABManager = this;
     if (coinSelectionManagerClass)
-        coinSelectionManagerClass->selectionSound = [this] { Play(&AudioManager::FunGreen_PlayChipSelection); };
+        coinSelectionManagerClass->selectionSound = [this] {
+            Play(&AudioManager::FunGreen_PlayChipSelection);
+        };
     SocketGameController::Start();
     DefaultCoinSelected(gameData::coinValue);
 }
@@ -29,8 +31,11 @@ void AndarBahar::DefaultCoinSelected(int chipVal) {
 }
 
 void AndarBahar::HighLightWinningPos(const std::string& Side) {
-    const size_t position = Side == "Andar" ? ABReturns::kAndar : Side == "Bahar" ? ABReturns::kBahar : BetPosButtons.size();
-    if (position < BetPosButtons.size() && BetPosButtons[position]) BetPosButtons[position]->showHighLight(true, false);
+    const size_t position = Side == "Andar"   ? ABReturns::kAndar
+                            : Side == "Bahar" ? ABReturns::kBahar
+                                              : BetPosButtons.size();
+    if (position < BetPosButtons.size() && BetPosButtons[position])
+        BetPosButtons[position]->showHighLight(true, false);
 }
 
 void AndarBahar::ShowLoadingCover(bool shown) {
@@ -72,7 +77,8 @@ void AndarBahar::ShowHistory() {
         if (card == -1 || !HistoryBox[i]) continue;
         const int side = r.historySide[i];
         auto pick = [](const std::vector<platform::SpritePtr>& sprites, int id) {
-            return id >= 0 && static_cast<size_t>(id) < sprites.size() ? sprites[static_cast<size_t>(id)] : nullptr;
+            return id >= 0 && static_cast<size_t>(id) < sprites.size() ? sprites[static_cast<size_t>(id)]
+                                                                       : nullptr;
         };
         HistoryBox[i]->setHistory(pick(HistorySprites, card), pick(HistorySideSprites, side), card);
     }
