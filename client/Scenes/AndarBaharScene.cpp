@@ -91,9 +91,11 @@ void BuildShow(Object* canvas, AndarBahar& game) {
     game.cardShowManager = show;
 }
 
+// The position's object is "Pos_" + `name` (the label where none is given).
 ABBetPos* BuildPosition(Object* parent, AndarBahar& game, const std::string& label, Vec2 at, Vec2 size,
-                        Color colour, const std::vector<SpritePtr>& chips) {
-    Button* button = roulette::BuildControl(parent, "Pos_" + label, label, at, colour, size);
+                        Color colour, const std::vector<SpritePtr>& chips, const std::string& name = {}) {
+    Button* button =
+        roulette::BuildControl(parent, "Pos_" + (name.empty() ? label : name), label, at, colour, size);
     Object* object = &button->GetObject();
     auto* pos = object->AddComponent<ABBetPos>();
     pos->buttonImages = {Ref<Image>(object->GetComponent<Image>())};
@@ -217,6 +219,7 @@ Image* BuildMessage(Object* canvas, const std::string& name, Vec2 at, Vec2 size,
     image->SetRaycastTarget(false);
     *label = ui::CreateText(&image->GetObject(), "Label", "", style::kHeadingSize, size, {}, style::kText);
     (*label)->SetBold(true);
+    (*label)->SetRaycastTarget(false);
     return image;
 }
 
@@ -257,6 +260,10 @@ void BuildWinPopup(Object* canvas, AndarBahar& game) {
         ->SetBold(true);
     Text* amount = ui::CreateText(&panel->GetObject(), "Amount", "", 52, {400, 70}, {0, -30}, style::kText);
     amount->SetBold(true);
+    // It only tells: touches go through to the table.
+    panel->SetRaycastTarget(false);
+    for (Object* child : panel->GetObject().Children())
+        if (auto* text = child->GetComponent<Text>()) text->SetRaycastTarget(false);
     auto* popup = panel->GetObject().AddComponent<ABWinPopup>();
     popup->popup = &panel->Rect();
     popup->winTxt = amount;

@@ -27,7 +27,12 @@ constexpr double kFps = 20;
 // The real client, counted, so the harness can wait until every frame sent either way has arrived.
 class CountedSocket final : public platform::IWebSocket {
 public:
-    CountedSocket() : inner_(platform::FrameClock::Main()) { current = this; }
+    explicit CountedSocket(const devserver::SocketEndpoint* endpoint)
+        : inner_(platform::FrameClock::Main()),
+          sentBefore_(endpoint ? endpoint->SentFrames() : 0),
+          receivedBefore_(endpoint ? endpoint->ReceivedFrames().size() : 0) {
+        current = this;
+    }
     ~CountedSocket() override {
         if (current == this) current = nullptr;
     }
@@ -56,18 +61,21 @@ public:
     void Close(int code) override { inner_.Close(code); }
     void DispatchEvents() override { inner_.DispatchEvents(); }
 
-    // Everything sent has reached the server, and everything it wrote has reached this client.
+    // Everything sent has reached the server, and everything it wrote has reached this client. (The state
+    // changes when its event is handed over, so a queued event ends the connecting.)
     bool Settled(const devserver::SocketEndpoint& endpoint) const {
-        if (inner_.State() == platform::WebSocketState::Connecting) return false;
+        if (inner_.State() == platform::WebSocketState::Connecting) return inner_.QueuedEventCount() > 0;
         if (inner_.State() != platform::WebSocketState::Open) return true;
-        return endpoint.ReceivedFrames().size() >= sent_ &&
-               received_ + inner_.QueuedEventCount() >= endpoint.SentFrames();
+        return endpoint.ReceivedFrames().size() >= receivedBefore_ + sent_ &&
+               received_ + inner_.QueuedEventCount() >= endpoint.SentFrames() - sentBefore_;
     }
 
     static inline CountedSocket* current = nullptr;
 
 private:
     platform::WebSocketClient inner_;
+    size_t sentBefore_ = 0;      // what the server had written to earlier connections
+    size_t receivedBefore_ = 0;  // and received from them
     size_t sent_ = 0;
     size_t received_ = 0;
 };
@@ -83,7 +91,10 @@ protected:
     AndarBaharE2ETest() : ShellSession(Settings()) {}
 
     void SetUp() override {
-        SocketGameController::socketFactory = [] { return std::make_unique<CountedSocket>(); };
+        SocketGameController::socketFactory = [this] {
+            devserver::AndarBaharServer* server = h.Server().AndarBahar();
+            return std::make_unique<CountedSocket>(server ? &server->Endpoint() : nullptr);
+        };
         h.alsoSettled = [this] {
             devserver::AndarBaharServer* server = h.Server().AndarBahar();
             return !CountedSocket::current || !server || CountedSocket::current->Settled(server->Endpoint());
