@@ -5,11 +5,15 @@
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/websocket.hpp>
+
 #include "platform/core/FrameClock.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/HttpEncoding.h"
 #include "platform/net/WebSocketClient.h"
-#include "tests/platform/net/NetTestServer.h"
+#include "tests/nettest/NetTestServer.h"
 
 using namespace platform;
 
@@ -103,20 +107,21 @@ void WebSocketRoundTripClient(benchmark::State& state) {
 
 void WebSocketRoundTripBareBeast(benchmark::State& state) {
     ConnectionCount connections(state);
-    namespace asio = nettest::asio;
+    namespace asio = boost::asio;
+    using tcp = asio::ip::tcp;
     asio::io_context ioc;
-    nettest::websocket::stream<nettest::tcp::socket> ws(ioc);
+    boost::beast::websocket::stream<tcp::socket> ws(ioc);
     ws.next_layer().connect({asio::ip::make_address("127.0.0.1"), Server().Port()});
-    ws.next_layer().set_option(nettest::tcp::no_delay(true));
+    ws.next_layer().set_option(tcp::no_delay(true));
     ws.handshake("127.0.0.1:" + std::to_string(Server().Port()), "/ws");
-    nettest::beast::flat_buffer buffer;
+    boost::beast::flat_buffer buffer;
     for (auto _ : state) {
         ws.text(true);
         ws.write(asio::buffer(kFrame));
         buffer.clear();
         ws.read(buffer);
     }
-    ws.close(nettest::websocket::close_code::normal);
+    ws.close(boost::beast::websocket::close_code::normal);
 }
 
 }  // namespace

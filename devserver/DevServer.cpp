@@ -13,6 +13,7 @@
 #include "devserver/HttpTransport.h"
 #include "devserver/IoThread.h"
 #include "devserver/ServerPaths.h"
+#include "devserver/SpinGameRoutes.h"
 #include "devserver/TakeGameRoutes.h"
 #include "platform/core/Log.h"
 
@@ -46,6 +47,7 @@ DevServer::DevServer(ServerSettings settings)
     AccountRoutes::Register(routes_, context_);
     GameEntryRoutes::Register(routes_, context_);
     TakeGameRoutes::Register(routes_, context_);
+    SpinGameRoutes::Register(routes_, context_);
 }
 
 DevServer::~DevServer() {

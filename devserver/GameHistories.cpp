@@ -19,4 +19,13 @@ const GameHistory& GameHistories::For(const std::string& gameCode, const GameInf
     return histories_.emplace(gameCode, std::move(history)).first->second;
 }
 
+const GameHistory& GameHistories::Record(const std::string& gameCode, int number, int bonus) {
+    GameHistory& history = histories_[gameCode];
+    history.numbers.insert(history.numbers.begin(), number);
+    history.bonuses.insert(history.bonuses.begin(), bonus);
+    if (history.numbers.size() > static_cast<size_t>(kLength)) history.numbers.resize(kLength);
+    if (history.bonuses.size() > static_cast<size_t>(kLength)) history.bonuses.resize(kLength);
+    return history;
+}
+
 }  // namespace devserver

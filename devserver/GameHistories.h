@@ -22,6 +22,8 @@ public:
     static constexpr int kLength = 12;
 
     const GameHistory& For(const std::string& gameCode, const GameInfo& game, std::mt19937& random);
+    // A new result in front; the oldest falls off past kLength.
+    const GameHistory& Record(const std::string& gameCode, int number, int bonus);
 
 private:
     std::map<std::string, GameHistory> histories_;

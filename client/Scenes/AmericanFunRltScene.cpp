@@ -42,10 +42,13 @@ void LetTouchesThrough(Object& object) {
     for (Object* child : object.Children()) LetTouchesThrough(*child);
 }
 
-void BuildFigures(Object* canvas, AmericanFunRlt& game) {
-    roulette::BuildTopBar(canvas, game, "Zeduruzedar American", kControlSize);
+Button* BuildFigures(Object* canvas, AmericanFunRlt& game) {
+    Button* exit = roulette::BuildTopBar(canvas, game, "Zeduruzedar American", kControlSize);
+    roulette::BuildClockBlink(canvas, game, {400, 345}, {146, 74},
+                              SpriteShapes::RoundedRect(146, 74, 16, style::kDanger));
     game.timerTxt = roulette::BuildFigure(canvas, "Time", {400, 345}, 130);
     roulette::BuildMessage(canvas, game, {kTablePos.x, 283});
+    return exit;
 }
 
 // An invisible element where a moving element goes in the betting layout.
@@ -162,7 +165,7 @@ void BuildAmericanFunRltScene(Scene& scene) {
     auto* layout = game->GetObject().AddComponent<BetLayoutController>();
     game->BetLayoutControllerClass = layout;
 
-    BuildFigures(canvas, *game);
+    Button* exit = BuildFigures(canvas, *game);
     RouletteTableView view =
         RouletteTableView::Build(canvas, game->Table(), {.cell = {58, 58}, .position = kTablePos});
     roulette::AttachBetPositions<AmericanFunRltBetPos>(view, *game);
@@ -172,6 +175,8 @@ void BuildAmericanFunRltScene(Scene& scene) {
     BuildButtons(canvas, *game, *layout);
     BuildHistory(canvas, *game);
     BuildWheel(canvas, *game, *layout);
+    // Over the backdrop of the zoomed wheel: the player may leave during a spin too.
+    exit->GetObject().SetAsLastSibling();
     if (BonusPopupAnimator* popup = roulette::BuildBonus(canvas, *game))
         LetTouchesThrough(popup->GetObject());
 }

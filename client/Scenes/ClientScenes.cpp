@@ -3,6 +3,7 @@
 
 #include "client/Scenes/AmericanFunRltScene.h"
 #include "client/Scenes/AndarBaharScene.h"
+#include "client/Scenes/BrownRouletteScene.h"
 #include "client/Scenes/IntroScene.h"
 #include "client/Scenes/LoadingScene.h"
 #include "client/Scenes/LobbyScene.h"
@@ -17,13 +18,15 @@ void RegisterClientScenes(platform::SceneManager& scenes, const ClientSettings& 
     scenes.Register("Intro", [](platform::Scene& s) { BuildIntroScene(s); });
     scenes.Register("Loading", [settings](platform::Scene& s) { BuildLoadingScene(s, settings); });
     scenes.Register("Login", BuildLoginScene);
-    scenes.Register("Lobby", BuildLobbyScene);
+    const RowPaging paging = settings.lobbyCentreZoom ? RowPaging::CentreZoom : RowPaging::Viewport;
+    scenes.Register("Lobby", [paging](platform::Scene& s) { BuildLobbySceneWithPaging(s, paging); });
     scenes.Register("Plinko", BuildPlinkoScene);
     scenes.Register("AmericanFunRlt", BuildAmericanFunRltScene);
     scenes.Register("ZedUruzedarEuropean", BuildZedUruzedarEuropeanScene);
     scenes.Register("AndarBahar",
                     [socket = SocketSceneSettings{settings.socketHost, settings.andarBaharPort}](
                         platform::Scene& s) { BuildAndarBaharScene(s, socket); });
+    scenes.Register("BrownRoulette", BuildBrownRouletteScene);
 }
 
 }  // namespace scenes

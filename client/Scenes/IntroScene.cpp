@@ -1,15 +1,18 @@
-// Layout of the splash at 1366 x 768: a dark backdrop, the logo (an emblem and the name) under the camera,
-// and the black fade over everything.
+// Layout of the splash at 1366 x 768: a dark backdrop, the logo (an emblem and the name, each with its
+// logo animator) under the camera, and the black fade over everything.
 #include "client/Scenes/IntroScene.h"
 
 #include "client/Art/IntroSounds.h"
 #include "client/Intro/IntroCamera.h"
 #include "client/Intro/IntroManager.h"
+#include "client/Intro/LogoAnimator.h"
+#include "client/Intro/LogoAnimator1.h"
 #include "client/Scenes/ShellWidgets.h"
 #include "client/Scenes/Style.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/SpriteShapes.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 
 namespace scenes {
@@ -18,14 +21,22 @@ using namespace platform;
 
 namespace {
 
+// The emblem and the name each carry a logo animator of their own, inside the logo the splash fades and
+// zooms: the emblem rests, then pulses and floats in gently; the name pulses and floats by the clock.
 Object* BuildLogo(Object* parent) {
     Object* logo = ui::CreateElement(parent, "Logo", {640, 360});
     logo->AddComponent<CanvasGroup>();
-    ui::CreateImage(logo, "Halo", {220, 220}, {0, 60},
+    Object* emblem = ui::CreateElement(logo, "Emblem", {220, 220}, {0, 60});
+    emblem->AddComponent<CanvasGroup>();
+    ui::CreateImage(emblem, "Halo", {220, 220}, {},
                     SpriteShapes::Circle(220, style::kAccent.WithAlpha(0.18f)));
-    ui::CreateImage(logo, "Ring", {180, 180}, {0, 60}, SpriteShapes::Ring(180, 10, style::kAccent));
-    ui::CreateImage(logo, "Gem", {96, 96}, {0, 60}, SpriteShapes::Circle(96, style::kAccent));
-    ui::CreateText(logo, "Name", "BRISMERE", 72, {640, 90}, {0, -90}, style::kText)->SetBold(true);
+    ui::CreateImage(emblem, "Ring", {180, 180}, {}, SpriteShapes::Ring(180, 10, style::kAccent));
+    ui::CreateImage(emblem, "Gem", {96, 96}, {}, SpriteShapes::Circle(96, style::kAccent));
+    emblem->AddComponent<LogoAnimator>();
+    Text* name = ui::CreateText(logo, "Name", "BRISMERE", 72, {640, 90}, {0, -90}, style::kText);
+    name->SetBold(true);
+    name->GetObject().AddComponent<CanvasGroup>();
+    name->GetObject().AddComponent<LogoAnimator1>()->floatDistance = 4;  // under the emblem, a smaller float
     ui::CreateText(logo, "Tagline", "amusement games", style::kBodySize, {640, 36}, {0, -150},
                    style::kMutedText);
     return logo;

@@ -98,8 +98,10 @@ Object* BuildPasswordWindow(Object* canvas, passwordChanger* changer) {
     changer->newPasswordTxt = widgets::Input(window, "NewPassword", "New password", 440, {0, 60}, true);
     changer->confirmPasswordTxt =
         widgets::Input(window, "ConfirmPassword", "Confirm new password", 440, {0, -10}, true);
+    // Between the last input and the buttons; the server's message wraps and shrinks to fit.
     Text* message =
-        ui::CreateText(window, "PasswordMsgTxt", "", style::kBodySize, {480, 40}, {0, -70}, style::kAccent);
+        ui::CreateText(window, "PasswordMsgTxt", "", style::kBodySize, {480, 76}, {0, -78}, style::kAccent);
+    message->SetBestFit(style::kMessageFloor);
     changer->passwordMsgTxt = message;
     changer->changeBtn =
         widgets::Button(window, "ChangeButton", "Change", {200, 60}, {-110, -150}, style::kSuccess);

@@ -16,6 +16,7 @@
 #include "client/Scenes/LobbyMenus.h"
 #include "client/Scenes/ShellWidgets.h"
 #include "client/Scenes/Style.h"
+#include "escapePress.h"
 #include "lobby.h"
 #include "lobbyGameButton.h"
 #include "modelsChange.h"
@@ -150,12 +151,16 @@ void BuildModels(Object* canvas, lobby* screen) {
     next->AddClickListener(*switcher, [switcher](Button&) { switcher->changeModels(); });
 }
 
-Object* BuildGames(Object* canvas, lobby* screen) {
+Object* BuildGames(Object* canvas, lobby* screen, RowPaging paging) {
     GameRowDef def;
     def.position = {0, -92};
+    def.paging = paging;
     GameRowParts row = BuildGameRow(canvas, def);
-    for (const GameTile& tile : kTiles)
-        screen->totalGameButtonsArray.emplace_back(BuildTile(row.content, tile));
+    for (const GameTile& tile : kTiles) {
+        Button* button = BuildTile(row.content, tile);
+        screen->totalGameButtonsArray.emplace_back(button);
+        if (row.zoom) row.zoom->items.emplace_back(&RectOf(button->GetObject()));
+    }
     return row.view;
 }
 
@@ -172,6 +177,10 @@ void BuildLoadingWindow(Object* canvas, lobby* screen) {
 }  // namespace
 
 void BuildLobbyScene(Scene& scene) {
+    BuildLobbySceneWithPaging(scene, RowPaging::Viewport);
+}
+
+void BuildLobbySceneWithPaging(Scene& scene, RowPaging paging) {
     Object* canvas = widgets::ScreenCanvas(scene);
 
     Object* holder = scene.CreateObject("Lobby", canvas);
@@ -180,9 +189,11 @@ void BuildLobbyScene(Scene& scene) {
     BuildTopBar(canvas, screen);
     BuildBulletin(canvas, screen);
     BuildModels(canvas, screen);
-    screen->lobbyContent = BuildGames(canvas, screen);
-    screen->responseMsgTxt = ui::CreateText(canvas, "ResponseMsgTxt", "", style::kHeadingSize, {1200, 50},
-                                            {0, -250}, style::kAccent);
+    screen->lobbyContent = BuildGames(canvas, screen, paging);
+    // Between the game row and the footer; an entry refusal's message from the server wraps and shrinks.
+    screen->responseMsgTxt = ui::CreateText(canvas, "ResponseMsgTxt", "", style::kHeadingSize, {1200, 96},
+                                            {0, -270}, style::kAccent);
+    screen->responseMsgTxt->SetBestFit(style::kMessageFloor);
     ui::CreateText(canvas, "Footer", "for amusement only", style::kSmallSize, {900, 30}, {0, -360},
                    style::kMutedText);
 
@@ -194,6 +205,8 @@ void BuildLobbyScene(Scene& scene) {
     screen->smartgameloader = smart;
 
     LobbyMenuParts menus = BuildLobbyMenus(canvas, holder);
+    // The back key closes the client as the quit without a request does.
+    canvas->GetComponent<escapePress>()->quitAppClass = menus.quitAction;
     // A changed password reaches the remembered login, so the next start does not send a stale one.
     menus.password->preferences = &LoginStorage::Preferences();
     menus.password->secrets = &LoginStorage::Secrets();

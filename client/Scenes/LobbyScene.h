@@ -7,6 +7,10 @@ namespace platform {
 class Scene;
 }
 
+#include "client/Scenes/LobbyGameRow.h"
+
 namespace scenes {
 void BuildLobbyScene(platform::Scene& scene);
-}
+// With the game row paged the given way (the first builds it by viewports).
+void BuildLobbySceneWithPaging(platform::Scene& scene, RowPaging paging);
+}  // namespace scenes

@@ -60,8 +60,10 @@ void BuildLoginScene(Scene& scene) {
     screen->rememberToggleBtn = widgets::LabelledToggle(panel, "RememberToggle", "Remember me", {-100, -48});
     screen->loginBtn = widgets::Button(panel, "LoginButton", "Login", {460, 62}, {0, -114}, style::kButton);
     screen->loginBtn->AddClickListener(*screen, [screen](Button&) { screen->OnLoginClick(); });
+    // Between the button and the panel's lower edge; a long message from the server wraps and shrinks to fit.
     screen->msgText =
-        ui::CreateText(panel, "MsgText", "", style::kBodySize, {520, 40}, {0, -176}, style::kDanger);
+        ui::CreateText(panel, "MsgText", "", style::kBodySize, {520, 62}, {0, -181}, style::kDanger);
+    screen->msgText->SetBestFit(style::kMessageFloor);
     screen->loadingAnim = widgets::Spinner(panel, "LoadingAnim", 44, {190, -48});
 
     // Seasonal decorations the configuration switches on: the snow behind everything, a cap on the

@@ -7,6 +7,9 @@
 #include "client/Scenes/EffectsBuilder.h"
 #include "client/Scenes/ShellServices.h"
 #include "client/Scenes/Style.h"
+#include "escapetolobby.h"
+#include "gotoLobby.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/SpriteShapes.h"
 #include "platform/ui/UiFactory.h"
 
@@ -36,6 +39,8 @@ Object* BuildCanvas(Scene& scene) {
     EnsureShellServices(scene);
     Object* canvas = ui::CreateCanvas(scene);
     canvas->AddComponent<DynamicCanvasScaler>();
+    // The back key leads from the game to the lobby.
+    canvas->AddComponent<escapetolobby>()->gotoLobbyClass = canvas->AddComponent<gotoLobby>();
     ui::Stretch(
         RectOf(ui::CreateImage(canvas, "Background", style::kReference, {}, nullptr, style::kBackground)
                    ->GetObject()));
@@ -71,7 +76,7 @@ Button* BuildControl(Object* parent, const std::string& name, const std::string&
     return button;
 }
 
-void BuildTopBar(Object* canvas, TakeGameController& game, const std::string& title, Vec2 controlSize) {
+Button* BuildTopBar(Object* canvas, TakeGameController& game, const std::string& title, Vec2 controlSize) {
     ui::CreateText(canvas, "Title", title, style::kHeadingSize, {420, 40}, {-470, 352}, style::kAccent)
         ->SetBold(true);
     game.balanceTxt = BuildFigure(canvas, "Balance", {-120, 345}, 190);
@@ -79,11 +84,20 @@ void BuildTopBar(Object* canvas, TakeGameController& game, const std::string& ti
     game.totalWinTxt = BuildFigure(canvas, "Win", {240, 345}, 150);
     Button* exit = BuildControl(canvas, "Exit", "Exit", {590, 345}, style::kDanger, controlSize);
     exit->AddClickListener(game, [&game](Button&) { game.exitButton_clicked(); });
+    return exit;
 }
 
 void BuildMessage(Object* canvas, TakeGameController& game, Vec2 at) {
     game.msgTxt = ui::CreateText(canvas, "Message", "", style::kBodySize, {820, 30}, at, style::kText);
     game.msgTxt->SetBold(true);
+}
+
+void BuildClockBlink(Object* canvas, TakeGameController& game, Vec2 at, Vec2 size, SpritePtr shape) {
+    Image* blink = ui::CreateImage(canvas, "ClockBaseBlink", size, at, std::move(shape));
+    blink->SetRaycastTarget(false);
+    Tweens::Fade(*blink, 0.2f, 0.3).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
+    blink->GetObject().SetActive(false);
+    game.clockBaseBlink = &blink->GetObject();
 }
 
 std::vector<ChipView> BuildChipImages(Object* canvas, const ChipRowDef& def) {

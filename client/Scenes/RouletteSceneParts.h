@@ -25,7 +25,8 @@ namespace scenes::roulette {
 
 platform::RectTransform* RectPtr(platform::Object* object);
 
-// The canvas over the shell services, scaled to the screen, with the backdrop.
+// The canvas over the shell services, scaled to the screen, with the backdrop; the back key leaves for the
+// lobby.
 platform::Object* BuildCanvas(platform::Scene& scene);
 
 // The game's object `name` with the game, its win manager and its clock adjuster.
@@ -47,11 +48,16 @@ platform::Button* BuildControl(platform::Object* parent, const std::string& name
                                platform::Vec2 at, platform::Color colour, platform::Vec2 size,
                                platform::Object** glow = nullptr);
 
-// The title, the Balance, Total Bet and Win figures and the Exit control.
-void BuildTopBar(platform::Object* canvas, TakeGameController& game, const std::string& title,
-                 platform::Vec2 controlSize);
+// The title, the Balance, Total Bet and Win figures and the Exit control, which it returns.
+platform::Button* BuildTopBar(platform::Object* canvas, TakeGameController& game, const std::string& title,
+                              platform::Vec2 controlSize);
 
 void BuildMessage(platform::Object* canvas, TakeGameController& game, platform::Vec2 at);
+
+// The blink behind the clock in the last seconds before betting closes: `shape` pulsing at `at`, hidden
+// until the round shows it. Build it before the clock, so the clock is drawn over it.
+void BuildClockBlink(platform::Object* canvas, TakeGameController& game, platform::Vec2 at,
+                     platform::Vec2 size, platform::SpritePtr shape);
 
 // One `BetPos` per spot of the drawn table, in the table's order, with its stake pieces and payout.
 template <class BetPos>

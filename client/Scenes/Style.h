@@ -31,6 +31,8 @@ inline constexpr int kTitleSize = 40;
 inline constexpr int kHeadingSize = 28;
 inline constexpr int kBodySize = 22;
 inline constexpr int kSmallSize = 16;
+// The smallest a message from the server is shrunk to so that it fits its box.
+inline constexpr float kMessageFloor = 11;
 inline constexpr Vec2 kButtonSize{220, 64};
 
 }  // namespace style

@@ -48,6 +48,7 @@ constexpr float kMessageY = 302;
 void BuildFigures(Object* canvas, zeduruzedarEu& game) {
     roulette::BuildTopBar(canvas, game, "Zeduruzedar European", kControlSize);
     // The clock: the seconds over a ring that fills as the round runs down.
+    roulette::BuildClockBlink(canvas, game, {400, 345}, {84, 84}, SpriteShapes::Circle(84, style::kDanger));
     Image* ring =
         ui::CreateImage(canvas, "TimerFill", {64, 64}, {400, 345}, SpriteShapes::Ring(64, 7, style::kAccent));
     ring->SetFillMethod(FillMethod::Radial360);

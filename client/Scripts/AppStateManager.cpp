@@ -1,4 +1,5 @@
-// Pause and resume notices: only a resume after a pause, in a game scene, leaves for the lobby.
+// Pause and resume notices: only a resume after a pause, in a game scene, leaves for the lobby. The splash
+// hands over to the configuration screen by itself; leaving it for the lobby would skip the configuration.
 #include "AppStateManager.h"
 
 #include "AudioManager.h"
@@ -16,7 +17,7 @@ void AppStateManager::OnApplicationPause(bool paused) {
     if (!wasPaused) return;
     auto& scenes = GetEngine().Scenes();
     std::string scene = scenes.ActiveSceneName();
-    if (scene == "Loading" || scene == "Login" || scene == "Lobby") return;
+    if (scene == "Intro" || scene == "Loading" || scene == "Login" || scene == "Lobby") return;
     if (auto* audio = AudioManager::Instance()) audio->StopSFX();
     scenes.LoadScene("Lobby");
 }

@@ -93,12 +93,11 @@ ConfigResult ConfigItem::Apply(std::string_view xml) {
         for (Text* field : e.fields) *field = value;
     }
 
-    // Without these the client could only go on with empty addresses.
+    // Without these no one can log in or reach the lobby. A missing game entry address only fails the games
+    // of that kind, at their button.
     const std::pair<const char*, const Text*> required[] = {{"room_login", &gameData::loginURL},
                                                             {"room_auth", &gameData::roomAuth},
-                                                            {"player_details", &gameData::playerDetailsURL},
-                                                            {"take_start", &gameData::takegameStartURL},
-                                                            {"smart_init", &gameData::smartGameStartURL}};
+                                                            {"player_details", &gameData::playerDetailsURL}};
     for (auto& [name, field] : required)
         if (!*field || (*field)->empty()) return {false, std::string("the element ") + name + " is missing"};
     return {true, {}};

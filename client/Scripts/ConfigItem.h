@@ -16,6 +16,7 @@ public:
 
     // Stores every value as it is read (so a failure half-way leaves the earlier fields set). Fails when the
     // document does not parse, holds no item for this client, has an integer element that is not a number,
-    // or lacks an address the client cannot work without.
+    // or lacks what the shell cannot work without (the login and player-details addresses, the auth header's
+    // name).
     static ConfigResult Apply(std::string_view xml);
 };

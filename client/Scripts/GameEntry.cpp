@@ -131,6 +131,10 @@ GameEntryOutcome GameEntry::Smart(std::string_view body, const SceneBuilt& scene
     return outcome;
 }
 
+GameEntryOutcome GameEntry::WithoutAddress(std::string_view element) {
+    return Failed("Game entry: the configuration has no " + std::string(element) + " address");
+}
+
 GameEntryOutcome GameEntry::AfterFailedTries(std::string_view error) {
     platform::Log::Warning("big error....." + std::string(error));
     GameEntryOutcome outcome;

@@ -23,4 +23,6 @@ public:
     static GameEntryOutcome Smart(std::string_view body, const SceneBuilt& sceneBuilt);
     // The error step of both, after the last failed try.
     static GameEntryOutcome AfterFailedTries(std::string_view error);
+    // The same failure at once when the configuration gave no entry address (`element`) for the game's kind.
+    static GameEntryOutcome WithoutAddress(std::string_view element);
 };

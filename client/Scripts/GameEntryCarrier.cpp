@@ -20,3 +20,10 @@ void GameEntryCarrier::Carry(const GameEntryOutcome& outcome, platform::Engine& 
     if (outcome.loadLogin) engine.Scenes().LoadScene("Login");
     if (outcome.scene) engine.Scenes().LoadScene(*outcome.scene);
 }
+
+platform::Routine GameEntryCarrier::CarryWithoutAddress(std::string element, platform::Engine& engine,
+                                                        platform::Ref<platform::Text> responseTxt,
+                                                        platform::Ref<lobby> lobbyClass) {
+    Carry(GameEntry::WithoutAddress(element), engine, responseTxt.Get(), lobbyClass.Get());
+    co_return;
+}

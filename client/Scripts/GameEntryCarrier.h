@@ -7,6 +7,7 @@
 
 #include "GameEntry.h"
 #include "GameEntryOutcome.h"
+#include "platform/core/Routine.h"
 #include "platform/ui/Text.h"
 
 class lobby;
@@ -19,4 +20,8 @@ struct GameEntryCarrier {
     // `networkDelay` is read only when the outcome synchronises the clock.
     static void Carry(const GameEntryOutcome& outcome, platform::Engine& engine, platform::Text* responseTxt,
                       lobby* lobbyClass, const std::function<float()>& networkDelay = {});
+    // A loader's routine when the configuration has no entry address for its games: the failure at once.
+    static platform::Routine CarryWithoutAddress(std::string element, platform::Engine& engine,
+                                                 platform::Ref<platform::Text> responseTxt,
+                                                 platform::Ref<lobby> lobbyClass);
 };

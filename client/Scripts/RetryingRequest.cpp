@@ -41,7 +41,7 @@ const RequestKindInfo& InfoOf(RequestKind kind) {
         /* TakeGameBet           */ {3, TryLog::Common, true, std::nullopt},
         /* TakeGameClaim         */ {3, TryLog::Common, true, 5.0},
         /* ClockResync           */ {3, TryLog::Silent, true, std::nullopt},
-        /* SpinGameBet           */ {3, TryLog::Common, true, std::nullopt},
+        /* SpinGameBet           */ {3, TryLog::Common, true, std::nullopt, true},
         /* BalanceRefresh        */ {3, TryLog::Common, true, std::nullopt},
     };
     return table[static_cast<int>(kind)];
@@ -60,10 +60,10 @@ platform::Routine RetryingRequest(RequestCall call) {
         platform::HttpRequest request;
         request.method = call.method;
         request.url = call.url;
-        request.form = call.form;
         if (info.authHeader) request.header = AuthHeader::Current();
         request.timeoutSeconds = info.fixedTimeOut.value_or(gameData::requestTimeOut);
         if (call.beforeTry) call.beforeTry();
+        request.form = call.formForTry ? call.formForTry() : call.form;
         platform::HttpRequestHandle handle = http.Send(std::move(request));
         co_await platform::Until([&handle] { return handle.Done(); });
         platform::HttpResult result = handle.Result();
@@ -73,6 +73,7 @@ platform::Routine RetryingRequest(RequestCall call) {
             co_return;
         }
         --triesLeft;
+        if (info.retriesOnlyUnsent && !result.unsent) triesLeft = 0;
         LogFailedTry(info.log, triesLeft, result);
         if (triesLeft <= 0) {
             if (info.log == TryLog::Logout) Log::Error("Logout Error: " + result.error);

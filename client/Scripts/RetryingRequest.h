@@ -35,6 +35,9 @@ struct RequestKindInfo {
     TryLog log;
     bool authHeader;
     std::optional<double> fixedTimeOut;  // otherwise gameData.requestTimeOut
+    // A request that is not safe to repeat (a spin is charged as it arrives) is tried again only when
+    // it surely never reached the server; any other failure ends it at once.
+    bool retriesOnlyUnsent = false;
 };
 
 const RequestKindInfo& InfoOf(RequestKind kind);
@@ -49,6 +52,9 @@ struct RequestCall {
     std::string url;
     platform::HttpMethod method = platform::HttpMethod::PostForm;
     std::vector<platform::FormField> form;
+    // When set, builds each try's form in place of `form`, after `beforeTry` (the login sends what the
+    // inputs hold at that try).
+    std::function<std::vector<platform::FormField>()> formForTry;
     std::function<void(const std::string& body)> onSuccess;
     std::function<void(const std::string& error)> onError;
     // Just before each try is sent (the login refreshes the player name; some callers time the delay).

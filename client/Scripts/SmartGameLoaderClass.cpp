@@ -10,6 +10,8 @@
 #include "platform/core/Engine.h"
 
 platform::Routine SmartGameLoaderClass::LoadSmartGame() {
+    if (!gameData::smartGameStartURL || gameData::smartGameStartURL->empty())
+        return GameEntryCarrier::CarryWithoutAddress("smart_init", GetEngine(), responseTxt, lobbyClass);
     RequestCall call{};
     call.kind = RequestKind::SmartGameEntry;
     call.url = Str(gameData::smartGameStartURL);

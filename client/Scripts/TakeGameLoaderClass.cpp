@@ -10,6 +10,8 @@
 #include "platform/core/Engine.h"
 
 platform::Routine TakeGameLoaderClass::LoadTakeGame() {
+    if (!gameData::takegameStartURL || gameData::takegameStartURL->empty())
+        return GameEntryCarrier::CarryWithoutAddress("take_start", GetEngine(), responseTxt, lobbyClass);
     RequestCall call{};
     call.kind = RequestKind::TakeGameEntry;
     call.url = Str(gameData::takegameStartURL);

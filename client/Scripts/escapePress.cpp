@@ -5,6 +5,9 @@
 #include "platform/input/PointerInput.h"
 
 void escapePress::Update() {
-    if (platform::PointerInput::Of(GetEngine()).BackKeyPressedThisFrame())
+    if (!platform::PointerInput::Of(GetEngine()).BackKeyPressedThisFrame()) return;
+    if (quitAppClass)
+        quitAppClass->closeTheApplication();
+    else
         platform::Device::Of(GetEngine()).Quit();
 }

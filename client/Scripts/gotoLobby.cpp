@@ -4,11 +4,7 @@
 #include "AudioManager.h"
 #include "platform/core/Engine.h"
 
-void gotoLobby::StopSoundAndLoadLobby(platform::Engine& engine) {
-    if (auto* audio = AudioManager::Instance()) audio->StopSFX();
-    engine.Scenes().LoadScene("Lobby");
-}
-
 void gotoLobby::moveToLobbyScene() {
-    StopSoundAndLoadLobby(GetEngine());
+    if (auto* audio = AudioManager::Instance()) audio->StopSFX();
+    GetEngine().Scenes().LoadScene("Lobby");
 }

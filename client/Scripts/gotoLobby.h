@@ -1,14 +1,9 @@
-// The lobby button of a game: stops the sound first, then loads the lobby.
+// Leaving a game for the lobby: stops the sound first, then loads the lobby. A game's back key leads here.
 #pragma once
 
 #include "platform/core/Component.h"
 
-namespace platform {
-class Engine;
-}
-
 class gotoLobby : public platform::Component {
 public:
     void moveToLobbyScene();
-    static void StopSoundAndLoadLobby(platform::Engine& engine);
 };

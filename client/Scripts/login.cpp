@@ -51,19 +51,23 @@ void login::OnLoginClick() {
     loginBtn->SetInteractable(false);
     msgText->SetText("");
     ShowIf(loadingAnim, true);
-    LoginForm form{playerNameInput->GetText(), passwordInput->GetText(), systemToken, gameData::gameType};
     RequestCall call{};
     call.kind = RequestKind::Login;
     call.url = Str(gameData::loginURL);
-    call.form = form.Fields();
-    call.beforeTry = [this] { gameData::playerName = playerNameInput->GetText(); };
-    call.onSuccess = [this, form](const std::string& body) {
-        bool remember = rememberToggleBtn && rememberToggleBtn->IsOn();
-        Carry(LoginOutcome::FromAnswer(body, remember, gameData::gameVersion, gameVersion), form.player,
-              form.password);
+    // Each try sends what the inputs hold then, and the session record names the same player.
+    call.formForTry = [this] {
+        sent_ =
+            LoginForm{playerNameInput->GetText(), passwordInput->GetText(), systemToken, gameData::gameType};
+        gameData::playerName = sent_.player;
+        return sent_.Fields();
     };
-    call.onError = [this, form](const std::string&) {
-        Carry(LoginOutcome::AfterFailedTries(), form.player, form.password);
+    call.onSuccess = [this](const std::string& body) {
+        bool remember = rememberToggleBtn && rememberToggleBtn->IsOn();
+        Carry(LoginOutcome::FromAnswer(body, remember, gameData::gameVersion, gameVersion), sent_.player,
+              sent_.password);
+    };
+    call.onError = [this](const std::string&) {
+        Carry(LoginOutcome::AfterFailedTries(), sent_.player, sent_.password);
     };
     StartRoutine(RetryingRequest(std::move(call)));
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "LoginForm.h"
 #include "LoginOutcome.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
@@ -44,4 +45,5 @@ private:
     void Carry(const LoginOutcome& outcome, const std::string& player, const std::string& password);
 
     std::vector<platform::Subscription> inputBindings_;  // typing in either field clears the message
+    LoginForm sent_;  // what the last try sent: the credentials remembered after its answer
 };

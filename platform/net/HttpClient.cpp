@@ -110,6 +110,7 @@ struct HttpClient::Impl {
             Log::Warning("HttpClient: refused a request whose header name or value is not allowed");
             run->refused = HttpResult{};
             run->refused->error = "Invalid request header";
+            run->refused->unsent = true;
         } else {
             run->easy = curl_easy_init();
             Configure(*run, request);
@@ -136,6 +137,8 @@ struct HttpClient::Impl {
         curl_easy_getinfo(run.easy, CURLINFO_RESPONSE_CODE, &result.status);
         if (code != CURLE_OK) {
             result.error = run.errorText[0] ? run.errorText : curl_easy_strerror(code);
+            result.unsent = code == CURLE_COULDNT_RESOLVE_HOST || code == CURLE_COULDNT_RESOLVE_PROXY ||
+                            code == CURLE_COULDNT_CONNECT;
         } else {
             result.completed = true;
             if (result.status >= 400) result.error = "HTTP status " + std::to_string(result.status);

@@ -10,6 +10,9 @@ struct HttpResult {
     // An answer was received in full; its status may still be an error status.
     bool completed = false;
     bool timedOut = false;
+    // The request never left: no connection could be made (or it was refused before sending), so the
+    // server surely did not see it and sending it again cannot do anything twice.
+    bool unsent = false;
     long status = 0;
     // The answer body as received, also when the transfer failed.
     std::string body;

@@ -301,7 +301,7 @@ void Renderer::Impl::DrawText(const platform::DrawItem& item, const Text& text) 
     const auto& lines = text.Lines();
     if (color.a <= 0 || lines.empty()) return;
     float scale = item.canvas->ScaleFactor();
-    int pixels = std::max(1, static_cast<int>(std::lround(text.FontSize() * scale)));
+    int pixels = std::max(1, static_cast<int>(std::lround(text.DrawnFontSize() * scale)));
     float lineHeight = text.LineHeight();
     float block = lineHeight * static_cast<float>(lines.size());
     const Rect& r = item.local;

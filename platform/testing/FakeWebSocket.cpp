@@ -21,7 +21,7 @@ void FakeWebSocket::Close(int code) {
     if (state == WebSocketState::Closing || state == WebSocketState::Closed) return;
     closeRequested_ = code;
     events_.SetState(WebSocketState::Closing);
-    events_.Push(WebSocketEvent::Closed(code));
+    if (peerAnswersClose_) events_.Push(WebSocketEvent::Closed(code));
 }
 
 void FakeWebSocket::ServerFails(std::string error) {

@@ -19,7 +19,8 @@ public:
     void SetHandlers(WebSocketHandlers handlers) override { events_.SetHandlers(std::move(handlers)); }
     void ClearHandlers() override { events_.ClearHandlers(); }
     WebSocketSendResult SendText(std::string text) override;
-    // The fake peer answers at once: closed(code) is delivered at the next dispatch.
+    // The fake peer answers at once, closed(code) delivered at the next dispatch, unless it is set not to
+    // answer: then the socket stays closing.
     void Close(int code = 1000) override;
     void DispatchEvents() override { events_.Dispatch(); }
 
@@ -34,12 +35,14 @@ public:
     // What a dropped connection gives: an error, then closed(1006).
     void ServerFails(std::string error);
     void ServerCloses(int code) { events_.Push(WebSocketEvent::Closed(code)); }
+    void SetPeerAnswersClose(bool answers) { peerAnswersClose_ = answers; }
 
 private:
     WebSocketEventQueue events_;
     std::string url_;
     std::vector<std::string> sent_;
     std::optional<int> closeRequested_;
+    bool peerAnswersClose_ = true;
 };
 
 }  // namespace platform

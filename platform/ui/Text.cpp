@@ -25,15 +25,45 @@ void Text::SetBold(bool bold) {
     cache_.generation = 0;
 }
 
+void Text::SetBestFit(float minSize) {
+    if (minSize == bestFitMin_) return;
+    bestFitMin_ = minSize;
+    cache_.generation = 0;
+}
+
+namespace {
+
+bool Fits(const std::vector<TextLine>& lines, float size, bool bold, Vec2 box, const TextMeasurer& measurer) {
+    if (static_cast<float>(lines.size()) * measurer.LineHeight(size, bold) > box.y) return false;
+    return std::ranges::all_of(lines, [&box](const TextLine& line) { return line.width <= box.x; });
+}
+
+}  // namespace
+
 const std::vector<TextLine>& Text::Lines() const {
-    float width = wrap_ ? Rect().Size().x : 0;
+    const Vec2 box = Rect().Size();
+    const float width = wrap_ ? box.x : 0;
+    const float height = bestFitMin_ > 0 ? box.y : 0;
     uint64_t generation = TextMeasurerGeneration();
-    if (cache_.generation != generation || cache_.width != width) {
-        cache_.lines = BreakLines(text_, fontSize_, bold_, width, CurrentTextMeasurer());
+    if (cache_.generation != generation || cache_.width != width || cache_.height != height) {
+        const TextMeasurer& measurer = CurrentTextMeasurer();
+        float size = fontSize_;
+        cache_.lines = BreakLines(text_, size, bold_, width, measurer);
+        while (bestFitMin_ > 0 && size > bestFitMin_ && !Fits(cache_.lines, size, bold_, box, measurer)) {
+            size = std::max(bestFitMin_, size - 1);
+            cache_.lines = BreakLines(text_, size, bold_, width, measurer);
+        }
+        cache_.size = size;
         cache_.generation = generation;
         cache_.width = width;
+        cache_.height = height;
     }
     return cache_.lines;
+}
+
+float Text::DrawnFontSize() const {
+    Lines();
+    return cache_.size;
 }
 
 float Text::PreferredWidth() const {
@@ -44,7 +74,7 @@ float Text::PreferredWidth() const {
 }
 
 float Text::LineHeight() const {
-    return CurrentTextMeasurer().LineHeight(fontSize_, bold_);
+    return CurrentTextMeasurer().LineHeight(DrawnFontSize(), bold_);
 }
 
 float Text::PreferredHeight() const {

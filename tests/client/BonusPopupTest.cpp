@@ -91,15 +91,19 @@ TEST_F(EffectsTest, TheBoxOpensAtOneSecondAndTheIdleLoopStartsAtOnePointSevenFiv
 }
 
 TEST_F(EffectsTest, TheTopBonusRainsConfettiOnlyWithAWin) {
-    for (double win : {0.0, 12.5}) {
-        gameData::winAmount = win;
+    struct Case {
+        int bonus;
+        double win;
+    };
+    for (Case c : {Case{50, 0}, Case{50, 12.5}, Case{10, 12.5}}) {
+        gameData::winAmount = c.win;
         const double t0 = Now();
-        popup_->ShowBonus(50);
+        popup_->ShowBonus(c.bonus);
         RunUntil(t0, 1.73);
         EXPECT_EQ(popper_->PieceCount(), 0u);
         RunUntil(t0, 1.9);
-        EXPECT_EQ(Label(), "50X");
-        EXPECT_EQ(popper_->PieceCount() > 0, win > 0) << win;
+        EXPECT_EQ(Label(), std::to_string(c.bonus) + "X");
+        EXPECT_EQ(popper_->PieceCount() > 0, c.bonus == 50 && c.win > 0) << c.bonus << " " << c.win;
         popup_->HideBonus();
         RunUntil(Now(), 12);
     }

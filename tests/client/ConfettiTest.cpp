@@ -1,7 +1,6 @@
-// The confetti rain's count and end, a piece's fade and end, and the bonus popup's moments.
+// The confetti rain's count and end, and a piece's fade and end.
 #include <gtest/gtest.h>
 
-#include "BonusPopupSettings.h"
 #include "ConfettiMotion.h"
 #include "ConfettiRain.h"
 
@@ -72,17 +71,6 @@ TEST(ConfettiMotion, FadesOverTheLastFifthAndEndsAtItsLifetime) {
         EXPECT_EQ(piece.Ended(), m.ended) << m.at;
     }
     EXPECT_NEAR(y0 - piece.position.y, 200 * piece.timer, 0.5f);
-}
-
-TEST(BonusPopupSettings, TheBoxOpensAtOneSecondAndIdlesAtOnePointSevenFive) {
-    BonusPopupSettings settings;
-    EXPECT_NEAR(settings.EntranceEnd(), 0.85f, 1e-6);
-    EXPECT_NEAR(settings.OpenMoment(), 1.0f, 1e-6);
-    EXPECT_NEAR(settings.IdleMoment(), 1.75f, 1e-6);
-    EXPECT_EQ(BonusPopupSettings::BonusText(2), "2X");
-    EXPECT_TRUE(BonusPopupSettings::RainsConfetti(50, 0.5));
-    EXPECT_FALSE(BonusPopupSettings::RainsConfetti(50, 0));
-    EXPECT_FALSE(BonusPopupSettings::RainsConfetti(10, 100));
 }
 
 }  // namespace

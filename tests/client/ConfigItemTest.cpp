@@ -10,10 +10,10 @@ std::string Item(const std::string& product, const std::string& extra) {
     return "<item><product>" + product + "</product>" + extra + "</item>";
 }
 
+// What the shell cannot work without.
 const std::string kRequired =
     "<room_login>http://h/login</room_login><room_auth>X-Auth</room_auth>"
-    "<player_details>http://h/pd</player_details><take_start>http://h/ts</take_start>"
-    "<smart_init>http://h/si</smart_init>";
+    "<player_details>http://h/pd</player_details>";
 
 class ConfigItemTest : public ::testing::Test {
 protected:
@@ -41,6 +41,12 @@ TEST_F(ConfigItemTest, AbsentElementsAreNullOrZeroAndIntegersMayHaveSpaces) {
     EXPECT_FALSE(gameData::sfs_coupon_details.has_value());
 }
 
+TEST_F(ConfigItemTest, WithoutAGameEntryAddressTheShellStillStarts) {
+    ASSERT_TRUE(ConfigItem::Apply(Item("production_mobile_non_print", kRequired)).ok);
+    EXPECT_FALSE(gameData::takegameStartURL.has_value());
+    EXPECT_FALSE(gameData::smartGameStartURL.has_value());
+}
+
 TEST_F(ConfigItemTest, UnusableDocumentsFail) {
     struct Case {
         std::string doc;
@@ -54,6 +60,12 @@ TEST_F(ConfigItemTest, UnusableDocumentsFail) {
          "lobbyModelId is not a number"},
         {Item("production_mobile_non_print", "<room_login>http://h/login</room_login>"),
          "room_auth is missing"},
+        {Item("production_mobile_non_print",
+              "<room_login>http://h/login</room_login><room_auth>X-Auth</room_auth>"),
+         "player_details is missing"},
+        {Item("production_mobile_non_print",
+              "<room_auth>X-Auth</room_auth><player_details>http://h/pd</player_details>"),
+         "room_login is missing"},
     };
     for (auto& c : cases) {
         auto result = ConfigItem::Apply(c.doc);

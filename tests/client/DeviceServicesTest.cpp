@@ -17,6 +17,10 @@ using platform::testing::TestHarness;
 
 namespace {
 
+// The scenes that are not games, the splash first, and every game scene.
+constexpr const char* kShellScenes[] = {"Intro", "Loading", "Login", "Lobby"};
+constexpr const char* kGameScenes[] = {"AmericanFunRlt", "ZedUruzedarEuropean"};
+
 class DeviceServicesTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -29,7 +33,8 @@ protected:
             o->AddComponent<AudioManager>();
             o->AddComponent<AppStateManager>();
         };
-        for (const char* name : {"Loading", "Login", "Lobby", "AmericanFunRlt"}) h.Register(name, shell);
+        for (const char* name : kShellScenes) h.Register(name, shell);
+        for (const char* name : kGameScenes) h.Register(name, shell);
         h.Load("Loading");
         audio = AudioManager::Instance();
         audio->ticSound = platform::MakeTone({});
@@ -40,22 +45,31 @@ protected:
 };
 
 TEST_F(DeviceServicesTest, ResumeInAGameStopsSoundAndLoadsLobbyButNotInTheShell) {
+    auto pauseAndResumeIn = [this](const char* scene) {
+        h.GetEngine().Scenes().LoadScene(scene);
+        h.Step();
+        h.GetEngine().RaisePause(true);
+        h.GetEngine().RaisePause(false);
+        h.Step();
+    };
+    h.GetEngine().Scenes().LoadScene("Intro");
+    h.Step();
     h.GetEngine().RaisePause(false);  // a resume without a pause, as at start: nothing
-    h.GetEngine().Scenes().LoadScene("Lobby");
     h.Step();
-    h.GetEngine().RaisePause(true);
-    h.GetEngine().RaisePause(false);
-    h.Step();
-    EXPECT_EQ(h.ActiveScene(), "Lobby");
-    EXPECT_EQ(silent->StopCount(), 0u);
+    EXPECT_EQ(h.ActiveScene(), "Intro");
 
-    h.GetEngine().Scenes().LoadScene("AmericanFunRlt");
-    h.Step();
-    h.GetEngine().RaisePause(true);
-    h.GetEngine().RaisePause(false);
-    h.Step();
-    EXPECT_EQ(h.ActiveScene(), "Lobby");
-    EXPECT_EQ(silent->StopCount(), 1u);
+    // The splash goes on to the configuration screen by itself: a lobby now would have no configuration.
+    for (const char* scene : kShellScenes) {
+        pauseAndResumeIn(scene);
+        EXPECT_EQ(h.ActiveScene(), scene);
+        EXPECT_EQ(silent->StopCount(), 0u) << scene;
+    }
+    size_t stops = 0;
+    for (const char* scene : kGameScenes) {
+        pauseAndResumeIn(scene);
+        EXPECT_EQ(h.ActiveScene(), "Lobby") << scene;
+        EXPECT_EQ(silent->StopCount(), ++stops) << scene;
+    }
 }
 
 TEST_F(DeviceServicesTest, NamedSoundsAndTheirEdgeCases) {

@@ -1,7 +1,9 @@
 // The lobby's row padding, paging arrows, marquee, model switch and fireworks cap.
 #include <gtest/gtest.h>
 
+#include "CenterZoomEffect.h"
 #include "FireworksField.h"
+#include "LobbyArrowAnimation1.h"
 #include "LobbyLayout.h"
 #include "LobbyRowRules.h"
 #include "LobbyScrollNew.h"
@@ -112,6 +114,45 @@ TEST_F(LobbyWidgetsTest, RowThatFitsShowsNoArrowsAndIgnoresThem) {
     EXPECT_TRUE(left->ActiveSelf());
 }
 
+TEST_F(LobbyWidgetsTest, TheCentreZoomGrowsItemsTowardsTheViewportsMiddle) {
+    Object* view = ui::CreateElement(canvas, "View", {1000, 200}, {100, 0});
+    auto* zoom = view->AddComponent<CenterZoomEffect>();
+    zoom->viewport = &RectOf(*view);
+    struct Case {
+        float x;  // from the viewport's centre
+        float scale;
+    };
+    const Case cases[] = {{0, 1.2f}, {150, 1.0f}, {-150, 1.0f}, {300, 0.8f}, {-450, 0.8f}};
+    for (const Case& c : cases)
+        zoom->items.emplace_back(&RectOf(*ui::CreateElement(view, "Item", {50, 50}, {c.x, 0})));
+    h.Step();
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_NEAR(zoom->items[i]->LocalScale().x, cases[i].scale, 1e-5f) << cases[i].x;
+    RectOf(*view).SetAnchoredPosition({250, 0});  // the items move with it: still measured from its middle
+    h.Step();
+    EXPECT_NEAR(zoom->items[0]->LocalScale().x, 1.2f, 1e-5f);
+}
+
+TEST_F(LobbyWidgetsTest, TheSecondArrowNudgeRestsWhereItStandsEachTimeItIsShown) {
+    Object* arrow = ui::CreateElement(canvas, "Arrow", {40, 40}, {100, 0});
+    auto* nudge = arrow->AddComponent<LobbyArrowAnimation1>();
+    h.RunFor(0.7);  // one half: out by 12 and grown
+    EXPECT_NEAR(RectOf(*arrow).AnchoredPosition().x, 112, 0.1f);
+    EXPECT_NEAR(RectOf(*arrow).LocalScale().x, 1.08f, 1e-3f);
+    arrow->SetActive(false);
+    EXPECT_EQ(RectOf(*arrow).AnchoredPosition().x, 100);
+    EXPECT_EQ(RectOf(*arrow).LocalScale().x, 1);
+
+    RectOf(*arrow).SetAnchoredPosition({300, 0});  // moved while hidden
+    nudge->isRightArrow = false;
+    arrow->SetActive(true);
+    EXPECT_EQ(nudge->originalPosition.x, 300);
+    h.RunFor(1.4);  // out and back
+    EXPECT_NEAR(RectOf(*arrow).AnchoredPosition().x, 300, 0.1f);
+    h.RunFor(0.7);
+    EXPECT_NEAR(RectOf(*arrow).AnchoredPosition().x, 288, 0.1f);
+}
+
 TEST(MarqueePath, StartsAndEndsBeyondTheEdgesAtConstantSpeed) {
     MarqueePath path = MarqueePath::For(400, 800, 150);
     EXPECT_FLOAT_EQ(path.startX, 700);  // 400 / 2 + 800 / 2 + 100
@@ -177,9 +218,10 @@ TEST(FireworksField, BurstsStopAtTheParticleCapUntilSomeDie) {
     }
     EXPECT_EQ(most, 300u);
     for (int frame = 0; frame < 120; ++frame) field.Step(1.0f / 60, panel);  // the first bursts have died
-    EXPECT_LT(field.Particles().size(), 300u);
+    const size_t alive = field.Particles().size();
+    EXPECT_LT(alive, 300u);
     field.Explode(centre, FireworksField::kColors[3]);
-    EXPECT_GT(field.Particles().size(), 0u);
+    EXPECT_EQ(field.Particles().size(), std::min<size_t>(300, alive + 40)) << "the burst fills the room left";
 }
 
 TEST_F(LobbyWidgetsTest, FireworksKeepOneObjectPerParticle) {

@@ -60,9 +60,14 @@ TEST_F(LoadingSceneTest, UnusableDocumentShowsTheErrorPanel) {
 }
 
 TEST(playfakeLoader, PercentRoundsHalfToEven) {
-    EXPECT_EQ(playfakeLoader::PercentText(0.125f), "12%");
-    EXPECT_EQ(playfakeLoader::PercentText(0.135f), "14%");
-    EXPECT_EQ(playfakeLoader::PercentText(1.0f), "100%");
+    // Exact halves in float, so only the tie rule decides: down to 12 and 62, up to 38 and 88.
+    struct Case {
+        float p;
+        const char* text;
+    };
+    for (Case c : {Case{0.125f, "12%"}, Case{0.375f, "38%"}, Case{0.625f, "62%"}, Case{0.875f, "88%"},
+                   Case{0.994f, "99%"}, Case{1.0f, "100%"}})
+        EXPECT_EQ(playfakeLoader::PercentText(c.p), c.text) << c.p;
 }
 
 }  // namespace

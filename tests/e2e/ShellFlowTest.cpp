@@ -6,6 +6,7 @@
 
 #include "ShellScenes.h"
 #include "TimeManager.h"
+#include "devserver/RoundClock.h"
 #include "gameData.h"
 #include "lobby.h"
 #include "login.h"
@@ -39,8 +40,16 @@ TEST_F(ShellFlowTest, TheDemoAccountReachesTheLobbyAndEntersATakeGame) {
     EXPECT_GT(gameData::totalGameTime, 15);
     EXPECT_EQ(gameData::betArray.size(), 160u);
     ASSERT_NE(TimeManager::Instance(), nullptr);
-    EXPECT_GT(TimeManager::Instance()->RemainingTime(), 0);
-    EXPECT_LE(TimeManager::Instance()->RemainingTime(), gameData::totalGameTime);
+    // Anchored to the server's round: the server's stamps are whole seconds, so the client may count up to
+    // one second more than is left.
+    const devserver::ServerSettings& server = h.Server().Settings();
+    const int64_t now = server.clock();
+    const double left =
+        static_cast<double>(devserver::RoundClock::At(now, server.roundSeconds).nextDrawSeconds * 1000 -
+                            now) /
+        1000;
+    EXPECT_GE(TimeManager::Instance()->RemainingTime(), left - 0.05);
+    EXPECT_LE(TimeManager::Instance()->RemainingTime(), left + 1.05);
 }
 
 TEST_F(ShellFlowTest, AWrongPasswordStaysOnLoginWithTheServersMessage) {

@@ -21,6 +21,7 @@ BetOutcome TakeBetBook::Place(size_t position, int chipValue) {
     if (position >= stakes_.size()) return Refused(BetRefusal::NoSuchPosition);
     if (chipValue <= 0) return Erase(position);
     if (balance_ < chipValue) return Refused(BetRefusal::OverBalance);
+    if (position < minima_.size() && chipValue < minima_[position]) return Refused(BetRefusal::BelowMinimum);
     if (int64_t{stakes_[position]} + chipValue > maxima_[position]) return Refused(BetRefusal::OverMaximum);
     Move(position, chipValue);
     lastChanged_ = position;
@@ -71,7 +72,7 @@ BetOutcome TakeBetBook::Double() {
     int amount = 0;
     for (size_t i = 0; i < stakes_.size(); ++i) {
         const int stake = stakes_[i];
-        if (stake <= 0 || stake > settings_.doubleLimit) continue;
+        if (stake <= 0 || stake > DoubleLimit(i)) continue;
         Move(i, stake);
         amount += stake;
     }
@@ -126,6 +127,10 @@ TakeRoundState TakeBetBook::RoundState() const {
             .previousBetAmount = previousBetAmount_,
             .balance = balance_,
             .cancelArmed = lastChanged_.has_value()};
+}
+
+int TakeBetBook::DoubleLimit(size_t position) const {
+    return position < doubleLimits_.size() ? doubleLimits_[position] : settings_.doubleLimit;
 }
 
 void TakeBetBook::Move(size_t position, int amount) {

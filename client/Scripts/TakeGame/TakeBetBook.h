@@ -22,6 +22,7 @@ enum class BetRefusal {
     EmptyPosition,   // nothing on the position to take off
     OverBalance,     // the chip costs more than the balance
     OverMaximum,     // the chip would take the position past its maximum
+    BelowMinimum,    // the chip is smaller than the position takes
     EmptyTable,      // nothing staked to clear or double
     NoPreviousBet,   // no accepted bet to repeat
     TableNotEmpty,   // rebet needs an empty table
@@ -46,6 +47,11 @@ public:
     BetOutcome CancelLast();  // the position last changed; disarms itself until the next change
     BetOutcome Double();
     BetOutcome Rebet();  // the last accepted bet again, on an empty table the balance covers
+
+    // Limits beyond the maxima, one per position (empty: none): the smallest chip a position takes, and
+    // the largest stake Double adds again (otherwise the game's one double limit).
+    void SetMinima(std::vector<int> minima) { minima_ = std::move(minima); }
+    void SetDoubleLimits(std::vector<int> limits) { doubleLimits_ = std::move(limits); }
 
     // Round steps of the cycle and the exchanges.
     void SetPhase(TakePhase phase) { phase_ = phase; }
@@ -79,9 +85,12 @@ private:
     BetOutcome Refused(BetRefusal why) const { return {.refusal = why}; }
     BetOutcome Erase(size_t position);
     void Move(size_t position, int amount);  // + from balance to stake, - back
+    int DoubleLimit(size_t position) const;
 
     TakeGameSettings settings_;
     std::vector<int> maxima_;
+    std::vector<int> minima_;
+    std::vector<int> doubleLimits_;
     std::vector<int> stakes_;
     std::vector<int> stored_;
     double balance_ = 0;

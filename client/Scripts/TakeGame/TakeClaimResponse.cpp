@@ -15,7 +15,12 @@ TakeClaimResponse TakeClaimResponse::Parse(std::string_view body, const TakeRoun
     r.lastWinNumber = json.Int("last_win_number");
     r.lastBonus = json.Int("last_bonus");
     r.gameCounter = json.Int("game_counter");
-    r.answer = TakeAnswer::ClockStamps(json, r.serverTime, r.nextDraw);
+    if (json.Has("currentServerTimeStamp") && json.Has("nextDrawTimeStamp")) {
+        r.answer = TakeAnswer::ClockStamps(json, r.serverTime, r.nextDraw);
+        r.clockStamped = r.answer.Ok();
+    } else if (!json.Ok()) {
+        r.answer = TakeAnswer::Unreadable(json.Error());
+    }
     if (r.answer.Ok() && !game.IsOutcome(r.lastWinNumber)) {
         r.answer = TakeAnswer::Unreadable("\"last_win_number\": " + std::to_string(r.lastWinNumber) +
                                           " is outside 0.." + std::to_string(game.outcomeCount - 1));

@@ -1,6 +1,7 @@
 // The claim answer: the balance after the win was paid, the play count, the histories, the last result
-// and bonus, and the server's clock stamps that re-anchor the round clock. An accepted claim without both
-// stamps, or with a last result the game has no outcome for, is an unreadable answer.
+// and bonus, and the server's clock stamps that re-anchor the round clock. The win is paid once the claim is
+// accepted, so an answer without both stamps still counts and the local clock runs on; one with a last
+// result the game has no outcome for is an unreadable answer.
 #pragma once
 
 #include <cstdint>
@@ -19,8 +20,9 @@ struct TakeClaimResponse {
     int lastWinNumber = 0;
     int lastBonus = 0;
     int gameCounter = 0;
-    int64_t serverTime = 0;  // "currentServerTimeStamp", Unix seconds
-    int64_t nextDraw = 0;    // "nextDrawTimeStamp", Unix seconds
+    int64_t serverTime = 0;     // "currentServerTimeStamp", Unix seconds
+    int64_t nextDraw = 0;       // "nextDrawTimeStamp", Unix seconds
+    bool clockStamped = false;  // both stamps came: the clock is re-anchored to them
 
     static TakeClaimResponse Parse(std::string_view body, const TakeRoundSettings& game);
 };

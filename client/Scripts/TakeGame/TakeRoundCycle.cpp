@@ -360,7 +360,10 @@ void TakeRoundCycle::ApplyClaim(const TakeClaimResponse& claim, double networkDe
     record_.bonus = claim.lastBonus;
     out.push_back(TakeAction::Rest(record_.winNumber));
     record_.gameCounter = claim.gameCounter;
-    out.push_back(TakeAction::Sync(claim.serverTime, claim.nextDraw, networkDelay));
+    if (claim.clockStamped)
+        out.push_back(TakeAction::Sync(claim.serverTime, claim.nextDraw, networkDelay));
+    else
+        Info("The claim answer has no clock stamps: the round clock runs on");
     out.push_back(TakeAction::Of(Kind::Stakes));
     out.push_back(TakeAction::Of(Kind::Figures));
     out.push_back(TakeAction::Of(Kind::History));

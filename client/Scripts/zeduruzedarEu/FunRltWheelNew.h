@@ -9,7 +9,7 @@
 
 #include "TakeGame/TakeResultAnimation.h"
 #include "platform/ui/RectTransform.h"
-#include "zeduruzedarEu/WheelSpinMotion.h"
+#include "Roulette/WheelSpinMotion.h"
 
 class FunRltWheelNew : public TakeResultAnimation {
 public:

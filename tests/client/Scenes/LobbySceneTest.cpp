@@ -3,12 +3,20 @@
 // the lobby usable.
 #include "client/Scenes/LobbyScene.h"
 
+#include <cstdlib>
+#include <ctime>
+
+#include "LobbyArrowAnimation1.h"
+#include "LobbyScrollNew.h"
 #include "ShellSceneFixture.h"
 #include "TimeManager.h"
 #include "bulletinBoard.h"
 #include "lobby.h"
 #include "lobbyGameButton.h"
 #include "platform/core/Scene.h"
+#include "platform/device/Device.h"
+#include "platform/input/PointerInput.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 
@@ -178,6 +186,62 @@ TEST_F(LobbySceneTest, FailedEntriesKeepTheLobbyUsable) {
     }
 }
 
+TEST_F(LobbySceneTest, WithoutAnEntryAddressTheGamesOfThatKindAnswerWithTheErrorMessage) {
+    Enter();
+    gameData::takegameStartURL.reset();
+    ASSERT_TRUE(Click("Canvas/LobbyContent/Row/Btn_zeduruzedar2"));
+    EXPECT_EQ(Response(), "Something went wrong. Try Again");
+    EXPECT_TRUE(AllEnabled(true));
+    EXPECT_TRUE(h_.Log().Contains("no take_start address"));
+
+    gameData::smartGameStartURL = "";
+    ASSERT_TRUE(PressGame("Btn_zadu2vadUdo"));
+    EXPECT_EQ(Response(), "Something went wrong. Try Again");
+    EXPECT_TRUE(AllEnabled(true));
+    h_.RunFor(4);
+    EXPECT_EQ(http_->RequestCount(), 1u) << "only the player details went out";
+    EXPECT_EQ(h_.ActiveScene(), "Lobby");
+}
+
+TEST_F(LobbySceneTest, TheOtherPagingStepsTheRowAndGrowsTheButtonsInTheMiddle) {
+    h_.Register("Lobby", [](platform::Scene& s) {
+        scenes::BuildLobbySceneWithPaging(s, scenes::RowPaging::CentreZoom);
+    });
+    h_.Load("Lobby");
+    screen_ = h_.FindComponent<lobby>("Canvas/Lobby");
+    Start();
+    Respond(200, kDetails);
+    h_.RunFor(0.1);
+    auto* paging = h_.FindComponent<LobbyScrollNew>("Canvas/LobbyContent");
+    ASSERT_NE(paging, nullptr);
+    EXPECT_FALSE(h_.Find("Canvas/LeftArrow")->ActiveSelf());
+    ASSERT_TRUE(h_.Find("Canvas/RightArrow")->ActiveSelf());
+    EXPECT_NE(h_.FindComponent<LobbyArrowAnimation1>("Canvas/RightArrow"), nullptr);
+    auto scaleOf = [&](const char* name) { return platform::RectOf(*Tile(name)).LocalScale().x; };
+    // Four buttons fill the view: the second stands nearer the middle than the first.
+    EXPECT_GT(scaleOf("Btn_zeduruzedar1"), scaleOf("Btn_zeduruzedar2"));
+
+    ASSERT_TRUE(Click("Canvas/RightArrow"));
+    h_.RunFor(0.5);
+    auto* scroll = paging->scrollRect.Get();
+    EXPECT_GT(scroll->HorizontalNormalizedPosition(), 0.0f);
+    EXPECT_LT(scroll->HorizontalNormalizedPosition(), 1.0f);
+    EXPECT_TRUE(h_.Find("Canvas/LeftArrow")->ActiveSelf());
+    EXPECT_TRUE(PressGame("Btn_rouletteSpin")) << "the paged row still takes its presses";
+    EXPECT_EQ(gameData::gameCode, Text("G-25"));
+}
+
+TEST_F(LobbySceneTest, TheBackKeyClosesTheClientAtOnceAsTheQuitWithoutARequest) {
+    Enter();
+    platform::PointerInput::Of(h_.GetEngine()).PressBackKey();
+    h_.Step();
+    h_.Step();
+    EXPECT_TRUE(platform::Device::Of(h_.GetEngine()).QuitRequested());
+    EXPECT_TRUE(h_.Log().Contains("Logout completed."));
+    EXPECT_FALSE(gameData::gameKey);
+    EXPECT_EQ(http_->RequestCount(), 1u) << "no logout request";
+}
+
 TEST_F(LobbySceneTest, AButtonWithoutAGameGivesTheButtonsBack) {
     Enter();
     platform::Object* row = h_.Find("Canvas/LobbyContent");
@@ -212,6 +276,24 @@ TEST_F(LobbySceneTest, ASmartEntryLoadsTheSceneOfItsCode) {
     EXPECT_EQ(h_.ActiveScene(), "Zadu2VadUdo");
 }
 
+// Notes the message line while it is shown, late in each frame: after the routines that carry the answers
+// and before a scene load replaces the lobby (an endless tween's step comes there).
+class MessageProbe : public platform::Component {
+public:
+    platform::Ref<platform::Text> message;
+    std::string* lastShown = nullptr;
+
+protected:
+    void Start() override {
+        platform::Tweens::To([] { return 0.0f; }, [this](float) { Note(); }, 1.0f, 1e6, *this);
+    }
+
+private:
+    void Note() {
+        if (message && message->GetObject().ActiveInHierarchy()) *lastShown = message->GetText();
+    }
+};
+
 TEST_F(LobbySceneTest, PlayerDetailsRefusalsAndFailures) {
     struct Case {
         const char* body;  // null: five failed tries
@@ -228,8 +310,13 @@ TEST_F(LobbySceneTest, PlayerDetailsRefusalsAndFailures) {
         {nullptr, "Something went wrong. Please try again.", "Login"},
     };
     for (const Case& c : cases) {
+        std::string lastShown;
         h_.Load("Lobby");
         screen_ = h_.FindComponent<lobby>("Canvas/Lobby");
+        // The message shows for the frame the answer comes in, before "Login" replaces the lobby.
+        auto* probe = h_.Scenes().ActiveScene()->CreateObject("Probe")->AddComponent<MessageProbe>();
+        probe->message = screen_->responseMsgTxt;
+        probe->lastShown = &lastShown;
         size_t first = http_->RequestCount();
         h_.Step();
         if (c.body) {
@@ -242,7 +329,8 @@ TEST_F(LobbySceneTest, PlayerDetailsRefusalsAndFailures) {
             EXPECT_EQ(http_->RequestCount(), first + 5);
         }
         EXPECT_EQ(h_.ActiveScene(), c.scene) << c.message;
-        if (h_.ActiveScene() != "Lobby") continue;  // the message showed for the frame the answer came in
+        EXPECT_EQ(lastShown, c.message);
+        if (h_.ActiveScene() != "Lobby") continue;
         EXPECT_EQ(Response(), c.message);
         EXPECT_TRUE(screen_->responseMsgTxt->GetObject().ActiveSelf());
         EXPECT_FALSE(screen_->loadingWindow->ActiveSelf());
@@ -250,28 +338,50 @@ TEST_F(LobbySceneTest, PlayerDetailsRefusalsAndFailures) {
     }
 }
 
+// Noon UTC of a known day, read in UTC, so the weekday does not depend on the machine.
+void OnTheDay(platform::Engine& engine, int64_t noonUtcSeconds) {
+    setenv("TZ", "UTC", 1);
+    tzset();
+    engine.Clock().Reset(platform::FrameClock::Mode::Stepped, noonUtcSeconds * 1000);
+}
+constexpr int64_t kWednesday = 1798027200;  // 2026-12-23
+constexpr int64_t kSunday = 1798372800;     // 2026-12-27
+
 TEST_F(LobbySceneTest, TheModelPictureOfTheWeekdayOrTheFixedOne) {
-    gameData::lobbyModelShow = 1;
-    gameData::lobbyModelStatic = 1;
-    gameData::lobbyModelId = 40;  // no such picture: the weekday's instead
-    h_.Load("Lobby");
-    screen_ = h_.FindComponent<lobby>("Canvas/Lobby");
-    h_.Step();
-    const int mondayFirst = (h_.GetEngine().Clock().LocalWeekday() + 6) % 7;
-    for (size_t i = 0; i < screen_->Girls.size(); ++i)
-        EXPECT_EQ(screen_->Girls[i]->ActiveSelf(), static_cast<int>(i) == mondayFirst) << i;
-    EXPECT_TRUE(screen_->ModelContainer->ActiveSelf());
+    struct Case {
+        int64_t day;
+        int modelStatic;
+        int modelId;
+        size_t shown;
+    };
+    // Monday is the first picture; a fixed picture that does not exist gives the weekday's.
+    for (Case c : {Case{kWednesday, 0, 0, 2}, Case{kSunday, 0, 0, 6}, Case{kSunday, 1, 3, 3},
+                   Case{kWednesday, 1, 40, 2}}) {
+        gameData::lobbyModelShow = 1;
+        gameData::lobbyModelStatic = c.modelStatic;
+        gameData::lobbyModelId = c.modelId;
+        OnTheDay(h_.GetEngine(), c.day);
+        h_.Load("Lobby");
+        screen_ = h_.FindComponent<lobby>("Canvas/Lobby");
+        h_.Step();
+        for (size_t i = 0; i < screen_->Girls.size(); ++i)
+            EXPECT_EQ(screen_->Girls[i]->ActiveSelf(), i == c.shown) << c.day << " picture " << i;
+        EXPECT_TRUE(screen_->ModelContainer->ActiveSelf());
+    }
 }
 
 TEST_F(LobbySceneTest, TheModelSwitchShowsTheNextPictureRoundToTheFirst) {
-    gameData::lobbyModelShow = 1;
-    h_.Load("Lobby");
-    screen_ = h_.FindComponent<lobby>("Canvas/Lobby");
-    Enter();  // the loading window covers the switch until the details arrive
-    const int today = (h_.GetEngine().Clock().LocalWeekday() + 6) % 7;
-    ASSERT_TRUE(Click("Canvas/ModelContainer/ModelsChangeButton"));
-    for (size_t i = 0; i < screen_->Girls.size(); ++i)
-        EXPECT_EQ(screen_->Girls[i]->ActiveSelf(), static_cast<int>(i) == (today + 1) % 7) << i;
+    for (auto [day, next] : {std::pair{kWednesday, size_t{3}}, std::pair{kSunday, size_t{0}}}) {
+        gameData::lobbyModelShow = 1;
+        OnTheDay(h_.GetEngine(), day);
+        h_.Load("Lobby");
+        screen_ = h_.FindComponent<lobby>("Canvas/Lobby");
+        h_.Step();
+        Respond(200, kDetails);  // the loading window covers the switch until the details arrive
+        ASSERT_TRUE(Click("Canvas/ModelContainer/ModelsChangeButton"));
+        for (size_t i = 0; i < screen_->Girls.size(); ++i)
+            EXPECT_EQ(screen_->Girls[i]->ActiveSelf(), i == next) << day << " picture " << i;
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/core/Scene.h"
 #include "platform/device/Device.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 
@@ -60,9 +61,9 @@ TEST_F(LoginSceneTest, ARememberedLoginIsFilledInAndTheFormGoesOutInOrder) {
     EXPECT_EQ(gameData::playerName, Text("neo"));
     EXPECT_TRUE(Busy());
     EXPECT_FALSE(screen_->loginBtn->Interactable());
-    EXPECT_FALSE(Click("Canvas/LoginPanel/LoginButton") && http_->RequestCount() > 1)
-        << "one login at a time";
-    EXPECT_EQ(http_->RequestCount(), 1u);
+    Click("Canvas/LoginPanel/LoginButton");  // the button takes no click while the login runs
+    h_.Step();
+    EXPECT_EQ(http_->RequestCount(), 1u) << "one login at a time";
 }
 
 TEST_F(LoginSceneTest, ASuccessStoresTheSessionRemembersTheLoginAndLoadsTheLobby) {
@@ -124,6 +125,64 @@ TEST_F(LoginSceneTest, FiveFailedTriesEndWithTheMessageAndTheButtonBack) {
     EXPECT_EQ(Message(), "Something Went Wrong.Please Try Again Later!");
     EXPECT_TRUE(screen_->loginBtn->Interactable());
     EXPECT_FALSE(Busy());
+}
+
+TEST_F(LoginSceneTest, EachTrySendsTheInputsAsTheyAreThenAndTheSessionNamesThatPlayer) {
+    Open();
+    Type("neo", "pw1");
+    screen_->rememberToggleBtn->SetIsOn(true);
+    ASSERT_TRUE(Click("Canvas/LoginPanel/LoginButton"));
+    Respond(500, "down");
+    Type("trinity", "pw2");  // edited while the next try waits
+    h_.RunFor(1.05);
+    ASSERT_EQ(http_->RequestCount(), 2u);
+    EXPECT_EQ(http_->Request(1).form[0].value, "trinity");
+    EXPECT_EQ(http_->Request(1).form[1].value, "pw2");
+    EXPECT_EQ(gameData::playerName, Text("trinity"));
+    Respond(200, kAccepted);
+    EXPECT_EQ(h_.ActiveScene(), "Lobby");
+    EXPECT_EQ(gameData::playerName, Text("trinity"));
+    EXPECT_EQ(Reopened().GetString("player"), "trinity");
+    EXPECT_EQ(secrets_.Lookup("password"), "pw2");
+}
+
+// The box of the lines as drawn: centred in the label's rectangle, as tall as the lines.
+platform::Rect DrawnBlock(const platform::Text& text) {
+    float widest = 0;
+    for (const auto& line : text.Lines()) widest = std::max(widest, line.width);
+    const platform::Vec2 centre = text.Rect().WorldCenter();
+    const float height = text.PreferredHeight();
+    return {centre.x - widest / 2, centre.y - height / 2, widest, height};
+}
+
+platform::Rect WorldBox(platform::Object& object) {
+    const auto c = platform::RectOf(object).WorldCorners();
+    return {c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
+}
+
+bool Inside(const platform::Rect& inner, const platform::Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
+bool Overlap(const platform::Rect& a, const platform::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+TEST_F(LoginSceneTest, ALongServerMessageStaysInsideThePanelAndOffTheButton) {
+    Open();
+    Type("neo", "pw1");
+    ASSERT_TRUE(Click("Canvas/LoginPanel/LoginButton"));
+    Respond(200,
+            R"({"success":false,"message":"Your account is locked after too many tries. Please contact the )"
+            R"(office of your agent to unlock it, or wait thirty minutes and then try logging in again with )"
+            R"(the same user name and password."})");
+    const platform::Text& message = *screen_->msgText;
+    ASSERT_GE(message.Lines().size(), 2u);
+    const platform::Rect block = DrawnBlock(message);
+    EXPECT_TRUE(Inside(block, WorldBox(*h_.Find("Canvas/LoginPanel"))));
+    EXPECT_FALSE(Overlap(block, WorldBox(*h_.Find("Canvas/LoginPanel/LoginButton"))));
+    EXPECT_TRUE(Inside(block, WorldBox(screen_->msgText->GetObject())));
 }
 
 TEST_F(LoginSceneTest, AnotherVersionOffersTheBuildThenQuitsTwoSecondsLater) {

@@ -49,7 +49,8 @@ TEST(TakeAnswers, StatusOfEveryExchange) {
 
     const Case claim[] = {
         {R"({"success":true,"currentServerTimeStamp":1000,"nextDrawTimeStamp":1040})", K::Success},
-        {R"({"success":true,"nextDrawTimeStamp":1040})", K::Unreadable},
+        {R"({"success":true,"nextDrawTimeStamp":1040})", K::Success},  // paid: the local clock runs on
+        {R"({"success":true,"currentServerTimeStamp":"soon","nextDrawTimeStamp":1040})", K::Unreadable},
         {R"({"success":true,"currentServerTimeStamp":1,"nextDrawTimeStamp":2,"last_win_number":40})",
          K::Unreadable},
         {R"({"success":false,"message":"expired"})", K::Expired},
@@ -105,6 +106,8 @@ TEST(TakeAnswers, ClaimValues) {
     EXPECT_EQ(claim.gameCounter, 9);
     EXPECT_EQ(claim.serverTime, 1700000000);
     EXPECT_EQ(claim.nextDraw, 1700000042);
+    EXPECT_TRUE(claim.clockStamped);
+    EXPECT_FALSE(TakeClaimResponse::Parse(R"({"success":true,"balance":5})", kAmerican).clockStamped);
 }
 
 TEST(TakeAnswers, FormsInWireOrder) {

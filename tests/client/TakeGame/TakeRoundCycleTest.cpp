@@ -104,7 +104,8 @@ TEST(TakeRoundCycle, EnteringLateKeepsTheTableClosedAndTheCloseMarkSaysNoMoreBet
     TakeRoundCycle cycle = Cycle();
     cycle.Enter(Entry(10.4f));
     EXPECT_FALSE(cycle.Book().Place(0, 5).changed);
-    EXPECT_TRUE(cycle.OnSecondMark(11).size() > 0);
+    EXPECT_FALSE(Has(cycle.OnSecondMark(11), Kind::Message)) << "11 s announced: the table stays as it is";
+    EXPECT_FALSE(cycle.Book().Place(0, 5).changed);
     TakeActions ten = cycle.OnSecondMark(10);
     EXPECT_EQ(LastMessage(ten), TakeMessages{}.noMoreBet);
     EXPECT_FALSE(Has(ten, Kind::SendBet));
@@ -120,7 +121,7 @@ TEST(TakeRoundCycle, UnsentChipsGoAtTheCloseMarkAndChipsSentByTheBetButtonDoNot)
             TakeActions pressed = cycle.BetButton();
             EXPECT_TRUE(Plays(pressed, TakeSound::ButtonClick));
             sends += CountOf(pressed, Kind::SendBet);
-            EXPECT_TRUE(Has(cycle.OnBetAnswer(R"({"success":true})"), Kind::Message));
+            EXPECT_EQ(LastMessage(cycle.OnBetAnswer(R"({"success":true})")), TakeMessages{}.betAccepted);
             EXPECT_TRUE(cycle.BetButton().empty());  // accepted: nothing more to send
         }
         for (int s = 19; s >= 9; --s) sends += CountOf(cycle.OnSecondMark(s), Kind::SendBet);
@@ -221,8 +222,11 @@ TEST(TakeRoundCycle, TheDraw) {
             EXPECT_EQ(cycle.Book().TotalBet(), c.stake) << c.what;  // the stakes stay until the win is taken
         } else {
             // 60 s left: a lost round opens the next bets at once.
-            EXPECT_EQ(LastMessage(shown), m.bettingOpen) << c.what;
-            EXPECT_TRUE(Has(shown, Kind::Message)) << c.what;
+            // The loss is told first, then the table opens.
+            std::vector<std::string> messages;
+            for (const TakeAction& a : shown)
+                if (a.kind == Kind::Message) messages.push_back(a.text);
+            EXPECT_EQ(messages, (std::vector<std::string>{m.gameOver, m.bettingOpen})) << c.what;
             EXPECT_EQ(cycle.Phase(), TakePhase::Open) << c.what;
             EXPECT_EQ(cycle.Book().TotalBet(), 0) << c.what;
             EXPECT_FALSE(cycle.Record().betAccepted || cycle.Record().betSend) << c.what;
@@ -269,6 +273,21 @@ TEST(TakeRoundCycle, AClaimAnsweredBeforeTheTakeAnimationEndsLeavesTheServersBal
     EXPECT_EQ(cycle.Record().gameCount, 4);
     EXPECT_EQ(cycle.Record().gameCounter, 7);
     EXPECT_EQ(cycle.Book().TotalBet(), 0);
+}
+
+TEST(TakeRoundCycle, AnAcceptedClaimWithoutClockStampsPaysAndTheRoundGoesOnOnTheLocalClock) {
+    TakeRoundCycle cycle = WithAcceptedBet(150);
+    ASSERT_TRUE(Has(cycle.TakeButton(), Kind::StartTake));
+    TakeActions answered = cycle.OnClaimAnswer(
+        R"({"success":true,"balance":265,"play_count":4,"history_number":[17],"history_bonus":[1],)"
+        R"("last_win_number":17,"last_bonus":1,"game_counter":7})",
+        0.2);
+    EXPECT_FALSE(LeavesFor(answered));
+    EXPECT_FALSE(Has(answered, Kind::SyncClock));
+    EXPECT_EQ(cycle.Record().playerCredit, 265);
+    EXPECT_EQ(cycle.Record().winAmount, 0);
+    EXPECT_EQ(cycle.Phase(), TakePhase::Open);  // 20 s left
+    EXPECT_TRUE(Has(cycle.OnSecondMark(5), Kind::FetchResult));
 }
 
 TEST(TakeRoundCycle, TakeStaysDisabledWhileTheClaimRuns) {

@@ -7,8 +7,8 @@
 
 #include "platform/core/FrameClock.h"
 #include "platform/core/Log.h"
-#include "tests/platform/net/NetTestServer.h"
-#include "tests/platform/net/PollUntil.h"
+#include "tests/nettest/NetTestServer.h"
+#include "tests/nettest/PollUntil.h"
 
 using namespace platform;
 using nettest::PollUntil;
@@ -136,12 +136,7 @@ TEST(HttpClient, HandlesOutliveTheClient) {
 }
 
 TEST_F(HttpClientTest, RefusedConnectionIsAnErrorWithItsText) {
-    unsigned short closedPort;
-    {
-        nettest::asio::io_context ioc;
-        nettest::tcp::acceptor probe(ioc, {nettest::asio::ip::make_address("127.0.0.1"), 0});
-        closedPort = probe.local_endpoint().port();
-    }
+    unsigned short closedPort = nettest::ClosedPort();
     HttpResult result =
         Run({HttpMethod::Get, "http://127.0.0.1:" + std::to_string(closedPort) + "/", {}, {}, 5});
     EXPECT_FALSE(result.completed);

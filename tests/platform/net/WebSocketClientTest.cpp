@@ -5,10 +5,11 @@
 #include <thread>
 
 #include "platform/core/FrameClock.h"
-#include "tests/platform/net/NetTestServer.h"
-#include "tests/platform/net/PollUntil.h"
+#include "tests/nettest/NetTestServer.h"
+#include "tests/nettest/PollUntil.h"
 
 using namespace platform;
+using nettest::ClosedPort;
 using nettest::PollUntil;
 
 namespace {
@@ -38,12 +39,6 @@ struct EventLog {
         return std::find(events.begin(), events.end(), event) != events.end();
     }
 };
-
-unsigned short ClosedPort() {
-    nettest::asio::io_context ioc;
-    nettest::tcp::acceptor probe(ioc, {nettest::asio::ip::make_address("127.0.0.1"), 0});
-    return probe.local_endpoint().port();
-}
 
 class WebSocketClientTest : public ::testing::Test {
 protected:

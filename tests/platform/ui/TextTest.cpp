@@ -28,6 +28,26 @@ TEST(TextTest, WrapsAtTheRectangleWidthAndAtLineBreaks) {
     EXPECT_FLOAT_EQ(t->PreferredWidth(), 0);
 }
 
+TEST(TextTest, BestFitShrinksTheFontUntilTheLinesFitTheBoxAndStopsAtItsFloor) {
+    UiScene s;
+    // At 20 a line holds one 5-letter word (55 units; two need 121): four lines of 23.4 overflow 50 units.
+    // At 16 two words fit a line (96.8) and the two lines (37.4) fit the box.
+    Text* t = ui::CreateText(s.canvas, "t", "alpha bravo delta gamma", 20, {100, 50}, {});
+    EXPECT_EQ(t->Lines().size(), 4u);
+    EXPECT_FLOAT_EQ(t->DrawnFontSize(), 20) << "no fit asked for";
+    t->SetBestFit(8);
+    const float size = t->DrawnFontSize();
+    EXPECT_FLOAT_EQ(size, 16);
+    EXPECT_EQ(t->Lines().size(), 2u);
+    EXPECT_LE(t->PreferredHeight(), 50);
+    EXPECT_FLOAT_EQ(t->LineHeight(), size * 1.17f);
+
+    t->SetText("ok");
+    EXPECT_FLOAT_EQ(t->DrawnFontSize(), 20) << "a short text keeps the full size";
+    t->SetText(std::string(400, 'x') + " y");
+    EXPECT_FLOAT_EQ(t->DrawnFontSize(), 8) << "never below the floor";
+}
+
 TEST(TextTest, RendererMeasuresWithTheRealFontWhileItLives) {
     UiScene s;
     Text* t = ui::CreateText(s.canvas, "t", "iiii", 20, {300, 40}, {});

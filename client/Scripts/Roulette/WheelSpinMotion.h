@@ -1,6 +1,6 @@
 // The single-zero wheel's angles as plain numbers: resting on a pocket, the slow idle turn between spins,
 // and a spin that turns the wheel one way and the ball the other until the ball drops into the drawn
-// number's pocket. Knows nothing of objects or drawing; FunRltWheelNew applies the angles to the scene.
+// number's pocket. Knows nothing of objects or drawing; the wheel components apply the angles to the scene.
 #pragma once
 
 #include <optional>
@@ -32,6 +32,12 @@ public:
     bool StepSpin(double dt);
     // Drops a running spin where it is (the angles stay as they are).
     void CancelSpin() { spinning_ = false; }
+    // Puts wheel and ball where a motion of another kind has taken them.
+    void SetAngles(double wheelAngle, double ballAngle, double radius) {
+        wheelAngle_ = wheelAngle;
+        ballAngle_ = ballAngle;
+        radius_ = radius;
+    }
 
     // The ease-in-out of the spin, 3t² - 2t³ on t clamped to 0..1.
     static double Ease(double t);

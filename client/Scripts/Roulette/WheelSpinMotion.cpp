@@ -1,5 +1,5 @@
 // The wheel's rest, idle turn and spin arithmetic.
-#include "zeduruzedarEu/WheelSpinMotion.h"
+#include "Roulette/WheelSpinMotion.h"
 
 #include <algorithm>
 

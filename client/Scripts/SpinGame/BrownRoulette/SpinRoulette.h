@@ -1,0 +1,51 @@
+// The tilted single-zero wheel of the spin roulette: the wheel picture turned to the wheel angle, the
+// ball carried round by its pivot at the ball angle and radius, the slow idle turn between spins, and
+// the free spin that settles on the server's number (SpinRouletteMotion does the arithmetic). The
+// tilt squashes the holder of wheel and pivot as the take roulettes draw theirs.
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "SpinGame/BrownRoulette/SpinRouletteMotion.h"
+#include "platform/core/Component.h"
+#include "platform/ui/RectTransform.h"
+
+class BrownRoundRouletteWheel;
+class BrownRoulette;
+
+class SpinRoulette : public platform::Component {
+public:
+    // Scene settings.
+    platform::Ref<platform::RectTransform> wheel, ballPivot, ball;
+    platform::Ref<platform::RectTransform> tiltHolder;
+    float wheelX = 64;
+    float wheelY = 0;
+    SpinRouletteDef def;
+    bool idleRotate = true;
+    platform::Ref<BrownRoundRouletteWheel> roundWheel;
+    platform::Ref<BrownRoulette> manager;
+
+    void SetWheelPosition(int n);
+    void SpinWithoutNumber();
+    void ReceiveServerResult(int winNo);
+    void SpinToNumber(int n);
+    void StartIdleRotation();
+    void StopIdleRotation();
+
+    int winningNumber() const { return M().WinningNumber(); }
+    bool isSpinning() const { return M().IsSpinning(); }
+    const SpinRouletteMotion& Motion() const { return M(); }
+
+protected:
+    void Start() override;
+
+private:
+    platform::Routine SpinRoutine();
+    platform::Routine IdleRotation();
+    void ApplyPositions();
+    SpinRouletteMotion& M() const;
+
+    mutable std::optional<SpinRouletteMotion> motion_;
+    bool knownSpin_ = false;
+};

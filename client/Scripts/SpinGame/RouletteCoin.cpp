@@ -1,0 +1,20 @@
+// The chip's glow and the session's chip value.
+#include "SpinGame/RouletteCoin.h"
+
+#include "gameData.h"
+#include "platform/core/Log.h"
+
+void RouletteCoin::SetSelected(bool selected) {
+    if (glowImage) glowImage->SetActive(selected);
+    if (!selected) return;
+    gameData::coinValue = coinValue;
+    platform::Log::Info("Selected Coin: " + std::to_string(coinValue));
+}
+
+void RouletteCoin::setActive() {
+    if (coinButton) coinButton->SetInteractable(true);
+}
+
+void RouletteCoin::setDeActive() {
+    if (coinButton) coinButton->SetInteractable(false);
+}
