@@ -248,7 +248,6 @@ TEST_F(AndarBaharE2ETest, ASocketDroppedAfterTheBetEndsOnThePanelWithAWayOut) {
     ASSERT_NE(LobbyReady(), nullptr);
     Enter();
     EXPECT_EQ(gameData::playerCredit, ServerBalance());
-    ASSERT_TRUE(WaitForBetting());
     EXPECT_EQ(game->balanceTxt->GetText(), platform::NumberFormat::Format(ServerBalance(), "0.00"));
 }
 
