@@ -63,7 +63,7 @@ bool DevServer::Start() {
     io_ = std::make_unique<IoThread>();
     http_ = std::make_unique<HttpTransport>(
         io_->Context(), [this](const HttpRequest& request) { return dispatcher_.Handle(request); },
-        context_.settings.clock, activity_);
+        context_.settings, activity_);
     if (!http_->Listen(context_.settings.port)) {
         http_.reset();
         io_.reset();

@@ -59,6 +59,9 @@ public:
     AndarBaharServer* AndarBahar() { return andarBahar_.get(); }
     uint16_t AndarBaharPort() const;
 
+    // The reply plan for one request as the transport would ask for it, without a socket (fuzzing).
+    ReplyPlan Handle(const HttpRequest& request) { return dispatcher_.Handle(request); }
+
     // Requests being read, handled or written, socket frames not yet written and round events due.
     int PendingWork() const;
     // Answers held by a delay until the server's clock reaches their time.

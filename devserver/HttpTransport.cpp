@@ -24,16 +24,20 @@ constexpr auto kHoldRecheck = std::chrono::milliseconds(2);
 constexpr uint64_t kBodyLimit = 1 << 20;
 
 struct HttpTransport::Impl : std::enable_shared_from_this<Impl> {
-    Impl(asio::io_context& ioContext, Handler requestHandler, ServerClock serverClock,
+    Impl(asio::io_context& ioContext, Handler requestHandler, const ServerSettings& settings,
          ActivityCounter& counter)
         : io(ioContext),
           handler(std::move(requestHandler)),
-          clock(std::move(serverClock)),
+          clock(settings.clock),
+          readTimeout(settings.readTimeout),
+          idleTimeout(settings.idleTimeout),
           activity(counter) {}
 
     asio::io_context& io;
     Handler handler;
     ServerClock clock;
+    std::chrono::milliseconds readTimeout;
+    std::chrono::milliseconds idleTimeout;
     ActivityCounter& activity;
     LocalListener listener;
 };
@@ -73,8 +77,14 @@ private:
             Read();
             return;
         }
+        // The idle bound: the timer closes the socket, which ends the wait with an error.
+        timer_.expires_after(owner_->idleTimeout);
+        timer_.async_wait([self = shared_from_this()](beast::error_code error) {
+            if (!error) self->Close();
+        });
         stream_.socket().async_wait(tcp::socket::wait_read,
                                     [self = shared_from_this()](beast::error_code error) {
+                                        self->timer_.cancel();
                                         if (error) return self->Close();
                                         self->SetBusy(true);
                                         self->Read();
@@ -84,12 +94,18 @@ private:
     void Read() {
         parser_.emplace();
         parser_->body_limit(kBodyLimit);
+        stream_.expires_after(owner_->readTimeout);
         http::async_read(
             stream_, buffer_, *parser_,
             [self = shared_from_this()](beast::error_code error, size_t) { self->OnRead(error); });
     }
 
     void OnRead(beast::error_code error) {
+        stream_.expires_never();
+        if (error == beast::error::timeout) {
+            platform::Log::Warning("devserver: a request did not arrive within the read time-out; closed");
+            return Close();
+        }
         if (error) {
             if (error != http::error::end_of_stream && error != asio::error::connection_reset) {
                 platform::Log::Warning("devserver: unreadable request: " + error.message());
@@ -130,7 +146,9 @@ private:
         response_->prepare_payload();
         // The full length is announced so the client sees the connection end before the body does.
         if (truncated) response_->content_length(answer.body.size());
+        stream_.expires_after(owner_->readTimeout);  // a client that never reads its answer is let go
         http::async_write(stream_, *response_, [self = shared_from_this()](beast::error_code error, size_t) {
+            self->stream_.expires_never();
             self->OnWritten(error);
         });
     }
@@ -175,9 +193,9 @@ private:
 
 }  // namespace
 
-HttpTransport::HttpTransport(asio::io_context& io, Handler handler, ServerClock clock,
+HttpTransport::HttpTransport(asio::io_context& io, Handler handler, const ServerSettings& settings,
                              ActivityCounter& activity)
-    : impl_(std::make_shared<Impl>(io, std::move(handler), std::move(clock), activity)) {}
+    : impl_(std::make_shared<Impl>(io, std::move(handler), settings, activity)) {}
 
 HttpTransport::~HttpTransport() = default;
 

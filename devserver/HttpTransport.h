@@ -22,7 +22,8 @@ class HttpTransport {
 public:
     using Handler = std::function<ReplyPlan(const HttpRequest&)>;
 
-    HttpTransport(boost::asio::io_context& io, Handler handler, ServerClock clock, ActivityCounter& activity);
+    HttpTransport(boost::asio::io_context& io, Handler handler, const ServerSettings& settings,
+                  ActivityCounter& activity);
     ~HttpTransport();
     HttpTransport(const HttpTransport&) = delete;
     HttpTransport& operator=(const HttpTransport&) = delete;

@@ -4,6 +4,8 @@
 #include <boost/asio/post.hpp>
 #include <boost/beast/core/error.hpp>
 
+#include <algorithm>
+
 #include "platform/core/Log.h"
 
 namespace devserver {
@@ -26,6 +28,7 @@ bool LocalListener::Listen(asio::io_context& io, uint16_t port, LogLines log, st
     }
     port_ = acceptor.local_endpoint().port();
     acceptor_.emplace(std::move(acceptor));
+    backOff_.emplace(io);
     log_ = std::move(log);
     onSocket_ = std::move(onSocket);
     asio::post(io, [this, owner = std::move(owner)] { Accept(owner); });
@@ -35,12 +38,22 @@ bool LocalListener::Listen(asio::io_context& io, uint16_t port, LogLines log, st
 void LocalListener::Accept(std::shared_ptr<void> owner) {
     acceptor_->async_accept([this, owner](boost::beast::error_code error, tcp::socket socket) {
         if (error == asio::error::operation_aborted || !acceptor_ || !acceptor_->is_open()) return;
-        if (error) {
-            platform::Log::Warning(log_.acceptFailed + error.message());
-        } else {
+        if (!error) {
+            if (failures_ > 1)
+                platform::Log::Info(log_.acceptFailed + std::to_string(failures_) +
+                                    " failures before this accept");
+            failures_ = 0;
             onSocket_(std::move(socket));
+            return Accept(owner);
         }
-        Accept(owner);
+        // Out of descriptors, say: trying again at once would spin a core and fill the log, so the loop
+        // waits, longer after each failure in a row, and logs only the first of them.
+        if (failures_++ == 0) platform::Log::Warning(log_.acceptFailed + error.message());
+        backOff_->expires_after(
+            std::min(kFirstBackOff * (1 << std::min(failures_ - 1, 10)), kLongestBackOff));
+        backOff_->async_wait([this, owner](boost::beast::error_code waitError) {
+            if (!waitError && acceptor_) Accept(owner);
+        });
     });
 }
 

@@ -4,6 +4,8 @@
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -27,12 +29,22 @@ public:
     bool Listen(boost::asio::io_context& io, uint16_t port, LogLines log, std::shared_ptr<void> owner,
                 OnSocket onSocket);
     uint16_t Port() const { return port_; }
-    void Release() { acceptor_.reset(); }
+    void Release() {
+        backOff_.reset();
+        acceptor_.reset();
+    }
+    // Failed accepts in a row (the loop backs off after each).
+    int FailuresInARow() const { return failures_; }
+
+    static constexpr std::chrono::milliseconds kFirstBackOff{10};
+    static constexpr std::chrono::milliseconds kLongestBackOff{1000};
 
 private:
     void Accept(std::shared_ptr<void> owner);
 
     std::optional<boost::asio::ip::tcp::acceptor> acceptor_;
+    std::optional<boost::asio::steady_timer> backOff_;
+    int failures_ = 0;
     uint16_t port_ = 0;
     LogLines log_;
     OnSocket onSocket_;

@@ -1,6 +1,7 @@
 // Accounts and session keys. Keys come from the operating system's random source, not the seeded
 // game generator: a key must not be guessable from the seed.
 #include "devserver/PlayerStore.h"
+#include "platform/core/Money.h"
 
 #include <random>
 
@@ -48,7 +49,7 @@ bool PlayerStore::SetBalance(const std::string& name, double balance) {
     std::lock_guard lock(mutex_);
     auto it = players_.find(name);
     if (it == players_.end()) return false;
-    it->second.balance = balance;
+    it->second.balance = platform::Money::ToCent(balance);
     return true;
 }
 
@@ -71,7 +72,7 @@ std::optional<double> PlayerStore::ChargeForPlay(const std::string& name, double
     std::lock_guard lock(mutex_);
     auto it = players_.find(name);
     if (it == players_.end() || it->second.balance < amount) return std::nullopt;
-    it->second.balance -= amount;
+    it->second.balance = platform::Money::ToCent(it->second.balance - amount);
     ++it->second.playCount;
     return it->second.balance;
 }
@@ -80,7 +81,7 @@ std::optional<double> PlayerStore::Credit(const std::string& name, double amount
     std::lock_guard lock(mutex_);
     auto it = players_.find(name);
     if (it == players_.end()) return std::nullopt;
-    it->second.balance += amount;
+    it->second.balance = platform::Money::ToCent(it->second.balance + amount);
     return it->second.balance;
 }
 

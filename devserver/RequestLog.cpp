@@ -1,16 +1,38 @@
 // The request log's locked list.
 #include "devserver/RequestLog.h"
 
+#include <cstdio>
+
 namespace devserver {
 
+std::string RequestLog::Fingerprint(std::string_view value) {
+    uint64_t hash = 14695981039346656037ull;  // FNV-1a
+    for (unsigned char c : value) hash = (hash ^ c) * 1099511628211ull;
+    char text[24];
+    std::snprintf(text, sizeof text, "fp:%016llx", static_cast<unsigned long long>(hash));
+    return text;
+}
+
 void RequestLog::Add(LoggedRequest entry) {
+    if (entry.authHeader) entry.authHeader = Fingerprint(*entry.authHeader);
+    if (entry.form.size() > kMaxFields) entry.form.resize(kMaxFields);
+    for (auto& [name, value] : entry.form) {
+        if (name.find("password") != std::string::npos)
+            value = Fingerprint(value);
+        else if (value.size() > kMaxValueBytes)
+            value.resize(kMaxValueBytes);
+        if (name.size() > kMaxValueBytes) name.resize(kMaxValueBytes);
+    }
+    if (entry.query.size() > kMaxValueBytes) entry.query.resize(kMaxValueBytes);
+    if (entry.path.size() > kMaxValueBytes) entry.path.resize(kMaxValueBytes);
     std::lock_guard lock(mutex_);
     entries_.push_back(std::move(entry));
+    if (entries_.size() > kMaxEntries) entries_.pop_front();
 }
 
 std::vector<LoggedRequest> RequestLog::Entries() const {
     std::lock_guard lock(mutex_);
-    return entries_;
+    return {entries_.begin(), entries_.end()};
 }
 
 std::vector<LoggedRequest> RequestLog::ForPath(std::string_view path) const {

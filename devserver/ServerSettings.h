@@ -3,6 +3,7 @@
 // program's flags set the first five and the refusal.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -50,6 +51,12 @@ struct ServerSettings {
     std::vector<TakeGameRules> takeGames;
 
     ServerClock clock = SystemClock();
+
+    // Connection bounds, in real time (they guard the transport, not the game): a request must arrive
+    // whole within readTimeout of its first byte, and a keep-alive connection with no request is closed
+    // after idleTimeout, so slow or silent clients cannot hold the server's sockets.
+    std::chrono::milliseconds readTimeout{10'000};
+    std::chrono::milliseconds idleTimeout{30'000};
 };
 
 }  // namespace devserver

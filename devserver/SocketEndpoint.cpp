@@ -49,7 +49,7 @@ struct SocketEndpoint::Impl : std::enable_shared_from_this<Impl> {
     std::atomic<bool> released{false};  // the context is gone: nothing may be posted any more
 
     mutable std::mutex mutex;
-    std::vector<std::string> received;
+    std::deque<std::string> received;
     std::vector<std::weak_ptr<WsConnection>> connections;
     // A silent connection has no read pending to keep it alive, so the endpoint holds it.
     std::vector<std::shared_ptr<WsConnection>> silent;
@@ -205,7 +205,9 @@ std::vector<std::string> SocketEndpoint::Impl::Received(uint64_t connection, con
     ConnectionFrameHandler connectionReply;
     {
         std::lock_guard lock(mutex);
-        received.push_back(frame);
+        // Only the latest frames, cut short, are kept for tests: a flood must not grow the server.
+        received.push_back(frame.substr(0, SocketEndpoint::kMaxKeptFrameBytes));
+        if (received.size() > SocketEndpoint::kMaxKeptFrames) received.pop_front();
         reply = handler;
         connectionReply = connectionHandler;
     }
@@ -279,7 +281,7 @@ size_t SocketEndpoint::AcceptedConnections() const {
 
 std::vector<std::string> SocketEndpoint::ReceivedFrames() const {
     std::lock_guard lock(impl_->mutex);
-    return impl_->received;
+    return {impl_->received.begin(), impl_->received.end()};
 }
 
 void SocketEndpoint::ClearReceived() {

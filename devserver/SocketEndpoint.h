@@ -1,5 +1,5 @@
 // A WebSocket endpoint on a port of its own, as each socket game has one. For now it is driven by
-// tests: it records every frame received, can answer frames through a handler (echo, or a game's
+// tests: it records the latest frames received, can answer frames through a handler (echo, or a game's
 // frames in later work), pushes frames to every connected client, and closes or drops them.
 // Beast stays inside SocketEndpoint.cpp.
 #pragma once
@@ -52,7 +52,10 @@ public:
 
     size_t OpenConnections() const;
     size_t AcceptedConnections() const;
-    // Every frame received from any client, in arrival order.
+    // The latest frames received from any client (at most kMaxKeptFrames, each cut to
+    // kMaxKeptFrameBytes), in arrival order.
+    static constexpr size_t kMaxKeptFrames = 64;
+    static constexpr size_t kMaxKeptFrameBytes = 64 * 1024;
     std::vector<std::string> ReceivedFrames() const;
     void ClearReceived();
 

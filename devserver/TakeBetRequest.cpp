@@ -7,16 +7,17 @@
 #include <optional>
 
 #include "Roulette/WinValues.h"
+#include "platform/data/JsonParse.h"
 
 namespace devserver {
 namespace {
 
 std::optional<std::vector<int>> WholeNumbers(const std::string& text, size_t length) {
-    auto json = nlohmann::json::parse(text, nullptr, false);
-    if (!json.is_array() || json.size() != length) return std::nullopt;
+    std::optional<platform::Json> json = platform::ParseJson(text);
+    if (!json || !json->is_array() || json->size() != length) return std::nullopt;
     std::vector<int> values;
     values.reserve(length);
-    for (const auto& entry : json) {
+    for (const auto& entry : *json) {
         if (!entry.is_number_integer()) return std::nullopt;
         auto value = entry.get<int64_t>();
         if (value < 0 || value > std::numeric_limits<int>::max()) return std::nullopt;

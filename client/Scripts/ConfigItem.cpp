@@ -28,7 +28,11 @@ std::optional<int> ParseInt(const std::optional<std::string>& text) {
     size_t first = s.find_first_not_of(space);
     if (first == std::string_view::npos) return std::nullopt;
     s = s.substr(first, s.find_last_not_of(space) - first + 1);
-    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+    // One sign only: from_chars takes a '-' of its own, so after a '+' no sign may follow.
+    if (!s.empty() && s.front() == '+') {
+        s.remove_prefix(1);
+        if (!s.empty() && (s.front() == '-' || s.front() == '+')) return std::nullopt;
+    }
     int value = 0;
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
     if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;

@@ -3,11 +3,13 @@
 #include "GameEntry.h"
 
 #include "GameScenes.h"
+#include "LoggedAnswer.h"
 #include "SmartLoadResponse.h"
 #include "TakeGame/FitArray.h"
 #include "TakeLoadResponse.h"
 #include "gameData.h"
 #include "platform/core/Log.h"
+#include "platform/core/Money.h"
 
 namespace {
 
@@ -76,7 +78,7 @@ void StoreCoupons(const TakeLoadResponse& answer, const TakeGameSettings& settin
 }
 
 void StoreTake(const TakeLoadResponse& answer, const TakeGameSettings& settings) {
-    gameData::playerCredit = answer.balance;
+    gameData::playerCredit = platform::Money::ToCent(answer.balance);
     gameData::totalBet = answer.totalPlay;
     gameData::bonus = answer.lastBonus;
     gameData::betAccepted = gameData::betSend = gameData::totalBet >= 1;
@@ -94,7 +96,7 @@ void StoreTake(const TakeLoadResponse& answer, const TakeGameSettings& settings)
 }  // namespace
 
 GameEntryOutcome GameEntry::Take(std::string_view body, const SceneBuilt& sceneBuilt) {
-    platform::Log::Info("Take game response.." + std::string(body));
+    platform::Log::Info("Take game response.." + LoggedAnswer(body));
     TakeLoadResponse answer = TakeLoadResponse::Parse(body);
     if (!answer.readable) return Unreadable(answer.error);
     if (!answer.success) return Refused(answer.message);
@@ -112,7 +114,7 @@ GameEntryOutcome GameEntry::Take(std::string_view body, const SceneBuilt& sceneB
 }
 
 GameEntryOutcome GameEntry::Smart(std::string_view body, const SceneBuilt& sceneBuilt) {
-    platform::Log::Info("smart game response.." + std::string(body));
+    platform::Log::Info("smart game response.." + LoggedAnswer(body));
     SmartLoadResponse answer = SmartLoadResponse::Parse(body);
     if (!answer.readable) return Unreadable(answer.error);
     if (!answer.success) return Refused(answer.message);
@@ -120,7 +122,7 @@ GameEntryOutcome GameEntry::Smart(std::string_view body, const SceneBuilt& scene
     auto scene = CheckScene(GameScenes::SmartScene(answer.gameCode, Str(gameData::gameName)), answer.gameCode,
                             sceneBuilt, reason);
     if (!scene) return Failed(reason);
-    gameData::playerCredit = answer.balance;
+    gameData::playerCredit = platform::Money::ToCent(answer.balance);
     gameData::gameCount = answer.playCount;
     if (answer.hasHistories) {
         gameData::historyWinNo = answer.historyNumber;

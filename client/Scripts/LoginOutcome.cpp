@@ -2,10 +2,10 @@
 // unreadable answer.
 #include "LoginOutcome.h"
 
+#include "LoggedAnswer.h"
 #include "LoginResponse.h"
 #include "platform/core/Log.h"
 #include "platform/core/NumberFormat.h"
-#include "platform/data/JsonWriter.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ LoginOutcome Accepted(const LoginResponse& answer, bool rememberOn, const Text& 
 }  // namespace
 
 std::string LoginOutcome::ResponseLogLine(std::string_view body) {
-    return "Response: " + platform::JsonWriter::RedactedText(body, {"entry_key"});
+    return "Response: " + LoggedAnswer(body);
 }
 
 LoginOutcome LoginOutcome::FromAnswer(std::string_view body, bool rememberOn, const Text& serverVersion,

@@ -4,6 +4,7 @@
 #include "PlayerDataResponse.h"
 #include "gameData.h"
 #include "platform/core/Log.h"
+#include "platform/core/Money.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ PlayerDetailsOutcome Leave(PlayerDetailsOutcome::Next next, std::string message)
 }
 
 void Store(const PlayerDataResponse& answer) {
-    gameData::playerCredit = answer.balance;
+    gameData::playerCredit = platform::Money::ToCent(answer.balance);
     gameData::playerId = answer.playerId;
     gameData::gameAgent = answer.parent;
     gameData::gameStockey = answer.sParent;

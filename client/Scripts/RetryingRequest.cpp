@@ -1,6 +1,7 @@
 // The request routine and the table of request kinds.
 #include "RetryingRequest.h"
 
+#include "LoggedAnswer.h"
 #include "gameData.h"
 #include "platform/core/Log.h"
 #include "platform/net/NetworkSystem.h"
@@ -15,7 +16,7 @@ void LogFailedTry(TryLog style, int triesLeft, const platform::HttpResult& resul
         case TryLog::PlayerDetails:
             Log::Warning("Request failed. Retries left: " + std::to_string(triesLeft));
             Log::Warning("Error: " + result.error);
-            Log::Warning("Response: " + result.body);
+            Log::Warning("Response: " + LoggedAnswer(result.body));
             break;
         case TryLog::Configuration:
             Log::Info("XML download failed. Retries left: " + std::to_string(triesLeft));
@@ -78,10 +79,10 @@ platform::Routine RetryingRequest(RequestCall call) {
         if (triesLeft <= 0) {
             if (info.log == TryLog::Logout) Log::Error("Logout Error: " + result.error);
             if (call.onError) call.onError(result.error);
-            if (info.log == TryLog::PlayerDetails) Log::Info(result.body);
+            if (info.log == TryLog::PlayerDetails) Log::Info(LoggedAnswer(result.body));
             co_return;
         }
         co_await platform::Wait(1.0);
-        if (info.log == TryLog::PlayerDetails) Log::Info(result.body);
+        if (info.log == TryLog::PlayerDetails) Log::Info(LoggedAnswer(result.body));
     }
 }

@@ -1,6 +1,8 @@
 // Reading the take-game entry answer in the order its keys are used.
 #include "TakeLoadResponse.h"
 
+#include "TimeManager.h"
+
 namespace {
 
 void ReadCoupons(const platform::JsonReader& json, TakeLoadResponse& answer) {
@@ -36,5 +38,12 @@ TakeLoadResponse TakeLoadResponse::Parse(std::string_view body) {
         answer.currentServerTimeStamp = json.Int64("currentServerTimeStamp");
         answer.nextDrawTimeStamp = json.Int64("nextDrawTimeStamp");
     });
+    if (answer.readable && answer.success) {
+        if (auto problem =
+                TimeManager::StampsProblem(answer.currentServerTimeStamp, answer.nextDrawTimeStamp)) {
+            answer.readable = false;
+            answer.error = *problem;
+        }
+    }
     return answer;
 }

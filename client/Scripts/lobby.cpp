@@ -14,6 +14,7 @@
 #include "lobbyGameButton.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Money.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Object.h"
 
@@ -28,7 +29,9 @@ void ShowIf(const platform::Ref<platform::Object>& object, bool shown) {
 void lobby::Start() {
     gameData::LobbyReset();
     if (playerNameTxt) playerNameTxt->SetText(Str(gameData::playerName));
-    if (playerBalanceTxt) playerBalanceTxt->SetText(platform::NumberFormat::Shortest(gameData::playerCredit));
+    if (playerBalanceTxt)
+        playerBalanceTxt->SetText(
+            platform::NumberFormat::Shortest(platform::Money::ToCent(gameData::playerCredit)));
     responseMsgTxt->SetText("");
     responseMsgTxt->GetObject().SetActive(false);
     ShowSpecialEffects();
@@ -79,7 +82,9 @@ void lobby::OnPlayerDetails(const std::string& body) {
         return;
     }
     if (outcome.next != PlayerDetailsOutcome::Next::ShowGames) return;
-    if (playerBalanceTxt) playerBalanceTxt->SetText(platform::NumberFormat::Shortest(gameData::playerCredit));
+    if (playerBalanceTxt)
+        playerBalanceTxt->SetText(
+            platform::NumberFormat::Shortest(platform::Money::ToCent(gameData::playerCredit)));
     const std::string& bulletin = Str(gameData::adminMessage);
     ShowIf(bulletinboardPanel, !bulletin.empty());
     if (!bulletin.empty() && adminMessageBoard) adminMessageBoard->SetText(bulletin);

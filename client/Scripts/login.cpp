@@ -8,6 +8,7 @@
 #include "RetryingRequest.h"
 #include "gameData.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Money.h"
 #include "platform/core/Object.h"
 #include "platform/core/Random.h"
 #include "platform/device/Device.h"
@@ -79,7 +80,7 @@ void login::Carry(const LoginOutcome& outcome, const std::string& player, const 
     loginBtn->SetInteractable(outcome.loginButtonEnabled);
     if (outcome.showDownloadWindow) ShowIf(downloadWindow, true);
     if (outcome.loadLobby) {
-        gameData::playerCredit = outcome.balance;
+        gameData::playerCredit = platform::Money::ToCent(outcome.balance);
         gameData::gameKey = outcome.gameKey;
         if (auto* audio = AudioManager::Instance()) audio->Play_WelcomeSound();
         GetEngine().Scenes().LoadScene("Lobby");

@@ -1,6 +1,7 @@
 // The password window's controls and the one-try change request.
 #include "passwordChanger.h"
 
+#include "LoggedAnswer.h"
 #include "PasswordChangeForm.h"
 #include "PasswordChangeResponse.h"
 #include "RememberedPassword.h"
@@ -76,7 +77,7 @@ void passwordChanger::passwordChangeFunction() {
 }
 
 void passwordChanger::OnAnswer(const std::string& body, const std::string& newPassword) {
-    platform::Log::Info("Password Change Response: " + body);
+    platform::Log::Info("Password Change Response: " + LoggedAnswer(body));
     std::string error;
     auto response = PasswordChangeResponse::Parse(body, &error);
     if (!response) {

@@ -3,14 +3,23 @@
 
 #include "ConfigItem.h"
 #include "RetryingRequest.h"
+#include "gameData.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Object.h"
 #include "platform/core/Random.h"
+#include "platform/net/UrlHost.h"
 
 void xmlLoader::Start() {
+    WarnIfUnencrypted("configuration", xmlUrl);
     BeginDownload();
+}
+
+void xmlLoader::WarnIfUnencrypted(const std::string& what, const std::string& url) {
+    if (platform::IsPlainHttpToRemoteHost(url))
+        platform::Log::Warning("The " + what + " address " + url +
+                               " is plain http to another machine: answers and logins travel unencrypted");
 }
 
 void xmlLoader::Retry() {
@@ -47,6 +56,7 @@ void xmlLoader::OnDownloaded(const std::string& body) {
         ShowError("The game configuration could not be read. Try again later.");
         return;
     }
+    if (gameData::loginURL) WarnIfUnencrypted("login", *gameData::loginURL);
     if (loadingAnim) loadingAnim->SetActive(false);
     if (loadingTxt) loadingTxt->SetEnabled(false);
     if (fakeLoading) fakeLoading->StartProgress();

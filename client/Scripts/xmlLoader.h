@@ -32,4 +32,5 @@ private:
     void BeginDownload();
     void OnDownloaded(const std::string& body);
     void ShowError(const std::string& message);
+    static void WarnIfUnencrypted(const std::string& what, const std::string& url);
 };

@@ -5,6 +5,8 @@
 #include <limits>
 #include <optional>
 
+#include "platform/data/JsonParse.h"
+
 namespace platform {
 namespace {
 
@@ -36,12 +38,8 @@ std::optional<T> WholeNumber(const Json& value) {
 
 JsonReader JsonReader::Parse(std::string_view text) {
     auto state = std::make_shared<State>();
-    try {
-        state->root = Json::parse(text.begin(), text.end());
-    } catch (const Json::exception& e) {
-        state->root = Json::object();
-        state->error = e.what();
-    }
+    std::optional<Json> parsed = ParseJson(text, &state->error);
+    state->root = parsed ? std::move(*parsed) : Json::object();
     const Json* root = &state->root;
     return JsonReader(std::move(state), root, "");
 }

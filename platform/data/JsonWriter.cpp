@@ -3,16 +3,23 @@
 #include "platform/data/JsonWriter.h"
 
 #include <algorithm>
+#include <optional>
+
+#include "platform/data/JsonParse.h"
 
 namespace platform::JsonWriter {
 namespace {
 
+// Walks with a list of its own rather than the call stack.
 void RemoveKeys(Json& value, const std::vector<std::string>& keys) {
-    if (value.is_object()) {
-        for (const auto& key : keys) value.erase(key);
-        for (auto& [name, member] : value.items()) RemoveKeys(member, keys);
-    } else if (value.is_array()) {
-        for (auto& element : value) RemoveKeys(element, keys);
+    std::vector<Json*> pending{&value};
+    while (!pending.empty()) {
+        Json* node = pending.back();
+        pending.pop_back();
+        if (node->is_object())
+            for (const auto& key : keys) node->erase(key);
+        if (node->is_structured())
+            for (Json& child : *node) pending.push_back(&child);
     }
 }
 
@@ -61,17 +68,30 @@ std::string Compact(const Json& value) {
 }
 
 std::string Redacted(const Json& value, const std::vector<std::string>& leftOutKeys) {
+    // Copying and writing recurse per level; what comes from outside is bounded when it is parsed.
+    if (JsonValueDepth(value) > kMaxJsonDepth) return std::string(kTooDeep);
     Json copy = value;
     RemoveKeys(copy, leftOutKeys);
     return Compact(copy);
 }
 
 std::string RedactedText(std::string_view text, const std::vector<std::string>& leftOutKeys) {
-    Json parsed = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (!parsed.is_discarded()) return Redacted(parsed, leftOutKeys);
+    if (JsonTextDepth(text) > kMaxJsonDepth) return std::string(kTooDeep);
+    std::optional<Json> parsed = ParseJson(text);
+    if (parsed) return Redacted(*parsed, leftOutKeys);
     std::string masked(text);
     for (const auto& key : leftOutKeys) MaskValuesOf(masked, key);
     return masked;
+}
+
+std::string LogExcerpt(std::string_view text, const std::vector<std::string>& leftOutKeys, size_t maxBytes) {
+    std::string redacted = RedactedText(text, leftOutKeys);
+    if (redacted.size() <= maxBytes) return redacted;
+    size_t cut = maxBytes;
+    while (cut > 0 && (static_cast<unsigned char>(redacted[cut]) & 0xC0) == 0x80)
+        --cut;  // not inside a character
+    redacted.resize(cut);
+    return redacted + "... (" + std::to_string(text.size()) + " bytes)";
 }
 
 }  // namespace platform::JsonWriter

@@ -11,6 +11,7 @@
 #include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
+#include <chrono>
 #include <deque>
 #include <optional>
 
@@ -103,6 +104,14 @@ private:
         ws_->async_handshake(url_.hostHeader, url_.target, [this](beast::error_code ec) {
             if (ec) return Fail("handshake", ec);
             opened_ = true;
+            // A peer that breaks the protocol gets a close frame from Beast, which then waits for the peer
+            // to hang up. The idle bound ends that wait (and a dead peer's silence): after half of it
+            // without a frame a ping goes out, and with nothing received by its end the connection fails.
+            websocket::stream_base::timeout bounds{};
+            bounds.handshake_timeout = websocket::stream_base::none();
+            bounds.idle_timeout = std::chrono::seconds(WebSocketClient::kIdleSeconds);
+            bounds.keep_alive_pings = true;
+            ws_->set_option(bounds);
             events_.Push(WebSocketEvent::Opened());
             Read();
         });

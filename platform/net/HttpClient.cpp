@@ -23,11 +23,6 @@ void InitCurlOnce() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-size_t AppendBody(char* data, size_t size, size_t count, void* userdata) {
-    static_cast<std::string*>(userdata)->append(data, size * count);
-    return size * count;
-}
-
 // "Name: value" adds a header; "Name;" is curl's way to send one with an empty value.
 std::string HeaderLine(const HttpHeader& header) {
     return header.value.empty() ? header.name + ";" : header.name + ": " + header.value;
@@ -41,6 +36,9 @@ struct HttpClient::Impl {
         CURL* easy = nullptr;
         curl_slist* headers = nullptr;
         std::string body;
+        size_t maxBody = 0;
+        bool overCap = false;
+        std::string url;
         char errorText[CURL_ERROR_SIZE] = {};
         double deadline = 0;  // 0: none
         // Set for a request refused before it was sent; finished at the next Poll.
@@ -50,6 +48,20 @@ struct HttpClient::Impl {
     FrameClock& clock;
     CURLM* multi = nullptr;
     std::unordered_map<HttpTransfer*, std::unique_ptr<Running>> running;
+
+    // Returning less than was given makes curl end the transfer with a write error.
+    static size_t AppendBody(char* data, size_t size, size_t count, void* userdata) {
+        auto& run = *static_cast<Running*>(userdata);
+        if (run.body.size() + size * count > run.maxBody) {
+            if (!run.overCap)
+                Log::Warning("HttpClient: the answer from " + run.url + " is larger than " +
+                             std::to_string(run.maxBody) + " bytes; the transfer is ended");
+            run.overCap = true;
+            return 0;
+        }
+        run.body.append(data, size * count);
+        return size * count;
+    }
 
     explicit Impl(FrameClock& c) : clock(c) {
         InitCurlOnce();
@@ -87,7 +99,9 @@ struct HttpClient::Impl {
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, run.errorText);
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendBody);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &run.body);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &run);
+        run.maxBody = request.maxBodyBytes;
+        run.url = request.url;
         curl_easy_setopt(easy, CURLOPT_PRIVATE, run.transfer.get());
         if (request.method == HttpMethod::PostForm) {
             std::string form = EncodeForm(request.form);
@@ -135,7 +149,10 @@ struct HttpClient::Impl {
         HttpResult result;
         result.body = std::move(run.body);
         curl_easy_getinfo(run.easy, CURLINFO_RESPONSE_CODE, &result.status);
-        if (code != CURLE_OK) {
+        if (run.overCap) {
+            result.body.clear();
+            result.error = "Answer larger than " + std::to_string(run.maxBody) + " bytes";
+        } else if (code != CURLE_OK) {
             result.error = run.errorText[0] ? run.errorText : curl_easy_strerror(code);
             result.unsent = code == CURLE_COULDNT_RESOLVE_HOST || code == CURLE_COULDNT_RESOLVE_PROXY ||
                             code == CURLE_COULDNT_CONNECT;

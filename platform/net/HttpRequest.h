@@ -3,6 +3,7 @@
 // Plain data; HttpClient and the fakes read it, nothing here does I/O.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +30,11 @@ struct HttpRequest {
     std::optional<HttpHeader> header;
     // Seconds on the client's FrameClock; 0 waits without limit.
     double timeoutSeconds = 0;
+    // An answer body past this size ends the transfer as a failure: every answer here is a few kilobytes,
+    // so a larger one is a broken or hostile server, not data worth holding.
+    size_t maxBodyBytes = kDefaultMaxBodyBytes;
+
+    static constexpr size_t kDefaultMaxBodyBytes = 4 * 1024 * 1024;
 };
 
 }  // namespace platform

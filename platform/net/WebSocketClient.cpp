@@ -40,6 +40,8 @@ struct WebSocketClient::Impl {
     ~Impl() {
         if (thread.joinable()) {
             asio::post(ioc, [c = connection.get()] { c->Abort(); });
+            // The stream's idle timer would hold the thread until it fires: stop once the abort has run.
+            asio::post(ioc, [this] { ioc.stop(); });
             work.reset();
             thread.join();
         }

@@ -1,7 +1,10 @@
 // A WebSocket connection on Boost.Beast with an I/O thread of its own. The I/O thread only pushes events
 // into the client's queue; DispatchEvents hands them to the handlers on the main thread, once per frame.
 // Messages above 1 MiB end the connection with an error; pings are answered; a close the peer does not
-// answer ends on the FrameClock after CloseTimeoutSeconds. Beast stays inside WebSocketClient.cpp.
+// answer ends on the FrameClock after CloseTimeoutSeconds; a peer that sends nothing for
+// 10 s (real time, a ping after 5 s included), or breaks the protocol and then goes quiet, ends with an
+// error and closed(1006).
+// Beast stays inside the connection sources.
 #pragma once
 
 #include <memory>
@@ -15,6 +18,7 @@ class WebSocketClient final : public IWebSocket {
 public:
     static constexpr size_t kMaxMessageBytes = 1024 * 1024;
     static constexpr double kCloseTimeoutSeconds = 2.0;
+    static constexpr int kIdleSeconds = 10;  // real time; a ping goes out after half of it
 
     explicit WebSocketClient(FrameClock& clock = FrameClock::Main());
     // Abandons the connection at once, in whatever state it is, and joins the I/O thread.

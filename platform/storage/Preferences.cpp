@@ -4,17 +4,17 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <optional>
 
 #include "platform/core/Log.h"
-#include "platform/data/Json.h"
+#include "platform/data/JsonParse.h"
 
 namespace platform {
 namespace {
@@ -54,6 +54,40 @@ void SyncDirectory(const fs::path& directory) {
     ::close(fd);
 }
 
+// The file's bytes, or nullopt when there is none (a first run) or it cannot be read. Opened without
+// blocking, so a FIFO or a device at the path cannot stall the main thread; anything that is not a regular
+// file is treated as damaged.
+std::optional<std::string> ReadRegularFile(const fs::path& file) {
+    int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        if (errno != ENOENT)
+            Log::Warning("Preferences: cannot read " + file.string() + "; reading it as empty");
+        return std::nullopt;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        Log::Warning("Preferences: " + file.string() +
+                     " is damaged (not a regular file); reading it as empty");
+        return std::nullopt;
+    }
+    std::string text;
+    char buffer[4096];
+    while (true) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            Log::Warning("Preferences: cannot read " + file.string() + "; reading it as empty");
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        text.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return text;
+}
+
 }  // namespace
 
 Preferences::Preferences(std::string_view appFolder) : file_(DefaultFile(appFolder)) {
@@ -79,22 +113,17 @@ std::filesystem::path Preferences::DefaultFile(std::string_view appFolder) {
 void Preferences::Load() {
     values_.clear();
     if (file_.empty()) return;
-    std::ifstream in(file_, std::ios::binary);
-    if (!in) {
-        if (fs::exists(file_))
-            Log::Warning("Preferences: cannot read " + file_.string() + "; reading it as empty");
-        return;  // no file yet: a first run
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    Json document = Json::parse(text.str(), nullptr, false);
-    bool valid = document.is_object() && std::all_of(document.begin(), document.end(),
-                                                     [](const Json& value) { return value.is_string(); });
+    std::optional<std::string> text = ReadRegularFile(file_);
+    if (!text) return;
+    std::optional<Json> parsed = ParseJson(*text);
+    bool valid =
+        parsed && parsed->is_object() &&
+        std::all_of(parsed->begin(), parsed->end(), [](const Json& value) { return value.is_string(); });
     if (!valid) {
         Log::Warning("Preferences: " + file_.string() + " is damaged; reading it as empty");
         return;
     }
-    for (const auto& [key, value] : document.items()) values_.emplace(key, value.get<std::string>());
+    for (const auto& [key, value] : parsed->items()) values_.emplace(key, value.get<std::string>());
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {

@@ -36,6 +36,12 @@ TEST_F(ConfigItemTest, AbsentElementsAreNullOrZeroAndIntegersMayHaveSpaces) {
     ASSERT_TRUE(ConfigItem::Apply(doc).ok);
     EXPECT_EQ(gameData::longPressBet, 1);
     EXPECT_EQ(gameData::lobbyGoldFlow, 0);
+    for (auto [text, value] : {std::pair{"+7", 7}, {" -7 ", -7}}) {
+        ASSERT_TRUE(ConfigItem::Apply(Item("production_mobile_non_print",
+                                           kRequired + "<lobbyModelId>" + text + "</lobbyModelId>"))
+                        .ok);
+        EXPECT_EQ(gameData::lobbyModelId, value) << text;
+    }
     EXPECT_FALSE(gameData::gameVersion.has_value());
     EXPECT_EQ(gameData::timerAdjustURL, gameData::sfs_time_adj);
     EXPECT_FALSE(gameData::sfs_coupon_details.has_value());
@@ -57,6 +63,10 @@ TEST_F(ConfigItemTest, UnusableDocumentsFail) {
         {Item("other", kRequired), "no item for production_mobile_non_print"},
         {"<item>" + kRequired + "</item>", "no item"},
         {Item("production_mobile_non_print", kRequired + "<lobbyModelId>two</lobbyModelId>"),
+         "lobbyModelId is not a number"},
+        {Item("production_mobile_non_print", kRequired + "<lobbyModelId>+-1</lobbyModelId>"),
+         "lobbyModelId is not a number"},
+        {Item("production_mobile_non_print", kRequired + "<lobbyModelId>++1</lobbyModelId>"),
          "lobbyModelId is not a number"},
         {Item("production_mobile_non_print", "<room_login>http://h/login</room_login>"),
          "room_auth is missing"},

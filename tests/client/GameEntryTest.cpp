@@ -203,6 +203,10 @@ TEST_F(GameEntryTest, RefusalsAndUnreadableAnswers) {
         {R"({"success":true,"game_code":"G-19","balance":"lots"})", "", false, true},
         {R"({"success":true,"game_code":"G-19","coupon_details":[1,"x"]})", "", false, true, true},
         {R"({"success":true,"game_code":"G-19","coupon_details":{"single":[1]}})", "", false, true, true},
+        // Stamps that would freeze the clock: the next draw in milliseconds against seconds.
+        {R"({"success":true,"game_code":"G-19","currentServerTimeStamp":1700000000,)"
+         R"("nextDrawTimeStamp":1700000060000})",
+         "", false, true, true},
         {"Bad Gateway", "", false, true},
     };
     for (const Case& c : cases) {

@@ -122,4 +122,15 @@ TEST(LoginOutcome, TheResponseLineNeverCarriesTheSessionKey) {
     EXPECT_TRUE(log.Contains("Login Success Balance: 1250.75"));
 }
 
+TEST(LoginOutcome, ADeeplyNestedAnswerIsUnreadableAndLoggedShort) {
+    std::string deep = R"({"success":true,"data":)";
+    for (int i = 0; i < 25000; ++i) deep += R"({"entry_key":)";
+    deep += "1" + std::string(25000, '}') + "}";
+    platform::LogCapture log;
+    LoginOutcome outcome = LoginOutcome::FromAnswer(deep, true, kSame, "1.0");
+    EXPECT_EQ(outcome.message, LoginOutcome::kInvalidAnswer);
+    EXPECT_FALSE(outcome.loadLobby);
+    for (const auto& line : log.Lines()) EXPECT_LT(line.text.size(), 500u);
+}
+
 }  // namespace

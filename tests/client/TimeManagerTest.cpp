@@ -1,6 +1,9 @@
 // The round clock's announcements on the stepped clock.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "TimeManager.h"
 #include "platform/core/Scene.h"
 #include "platform/testing/TestHarness.h"
@@ -54,6 +57,53 @@ TEST_F(TimeManagerTest, NetworkDelayAddsItsWholeSeconds) {
         ASSERT_FALSE(seen.empty());
         EXPECT_EQ(seen.front(), c.first) << "delay " << c.delay;
     }
+}
+
+// Under UBSan a signed overflow or an out-of-range float-to-int conversion ends the test run.
+TEST_F(TimeManagerTest, ExtremeStampsAndDelaysSaturateInsteadOfOverflowing) {
+    struct Case {
+        int64_t server;
+        int64_t draw;
+        float delay;
+        int second;
+    };
+    const Case cases[] = {
+        {INT64_MIN, INT64_MAX, 0, INT32_MAX},
+        {INT64_MAX, INT64_MIN, 0, 0},
+        {INT64_MAX, INT64_MAX, 1e30f, 0},
+        {1000, 1060, -1e30f, INT32_MAX},
+        {1000, 1060, std::numeric_limits<float>::quiet_NaN(), 60},
+        {1000, 1060, std::numeric_limits<float>::infinity(), 0},
+    };
+    for (const Case& c : cases) {
+        seen.clear();
+        clock->SyncClock(c.server, c.draw, c.delay);
+        h.Step();
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0], c.second) << c.server << " " << c.draw << " " << c.delay;
+        EXPECT_GE(clock->RemainingTime(), 0.0f);
+    }
+}
+
+TEST(TimeManagerStamps, OnlyADrawWithinADayAfterTheServerTimeIsUsable) {
+    struct Case {
+        int64_t server;
+        int64_t draw;
+        bool usable;
+    };
+    const Case cases[] = {
+        {1'700'000'000, 1'700'000'060, true},
+        {1'700'000'000, 1'700'000'000, true},
+        {1'700'000'000, 1'700'086'400, true},
+        {1'700'000'000, 1'700'086'401, false},
+        {1'700'000'000, 1'699'999'999, false},
+        {1'700'000'000, 1'700'000'060'000, false},  // seconds and milliseconds mixed
+        {INT64_MIN, INT64_MAX, false},
+        {INT64_MAX, INT64_MIN, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(!TimeManager::StampsProblem(c.server, c.draw).has_value(), c.usable)
+            << c.server << " " << c.draw;
 }
 
 TEST_F(TimeManagerTest, DrawInThePastAnnouncesZeroOnce) {

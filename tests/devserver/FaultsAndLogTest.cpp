@@ -118,11 +118,11 @@ TEST_F(FaultsAndLogTest, LogKeepsFormFieldsInOrderDecodedWithTheHeaderAndTheTime
     EXPECT_EQ(login.method, "POST");
     EXPECT_EQ(login.path, paths::kLogin);
     EXPECT_FALSE(login.authHeader.has_value());
-    EXPECT_EQ(login.form, LoginForm("demo", "demo123"));
+    EXPECT_EQ(login.form, LoginForm("demo", devserver::RequestLog::Fingerprint("demo123")));
     EXPECT_EQ(login.timeMillis, kStartMillis);
 
     const auto& entry = entries[1];
-    EXPECT_EQ(entry.authHeader, "Bearer " + key);
+    EXPECT_EQ(entry.authHeader, devserver::RequestLog::Fingerprint("Bearer " + key));
     EXPECT_EQ(entry.form,
               (devserver::FormFields{{"game_code", "G-19"}, {"action", "gameload"}, {"note", "a&b=c d%"}}));
     EXPECT_EQ(entry.timeMillis, kStartMillis + 1500);

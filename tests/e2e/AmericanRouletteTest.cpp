@@ -144,6 +144,21 @@ TEST_F(AmericanRouletteTest, ARoundOfInsideAndOutsideStakesIsWonAndTaken) {
     EXPECT_FALSE(game->winMarkerOn);
 }
 
+TEST_F(AmericanRouletteTest, ExitInTheMiddleOfTheSpinLandsInTheLobbyWithTheServersBalance) {
+    ASSERT_TRUE(WaitForBetting());
+    Stake("Red", 5);
+    Click("Canvas/Bet");
+    ASSERT_TRUE(h.RunUntil([] { return gameData::betAccepted; }, 10, kFps));
+    ASSERT_TRUE(h.RunUntil([&] { return wheel->isSpinning; }, 70, kFps));
+    h.RunFor(2, kFps);  // the wheel zoomed over its backdrop
+    ASSERT_TRUE(Backdrop());
+    Click("Canvas/Exit");
+    lobby* screen = LobbyReady();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->playerBalanceTxt->GetText(), platform::NumberFormat::Shortest(ServerBalance()));
+    EXPECT_EQ(gameData::playerCredit, ServerBalance());
+}
+
 TEST_F(AmericanRouletteTest, TwentyRoundsOfRandomStakesKeepTheServersBalance) {
     std::mt19937 random(2027);
     const std::array<int, 7> chips{1, 5, 10, 50, 100, 500, 1000};

@@ -43,6 +43,16 @@ TEST_F(LoadingSceneTest, DownloadsTheDocumentRunsTheBarAndLoadsLogin) {
     EXPECT_FALSE(requests[0].query.empty());  // the cache-defeating query
 }
 
+TEST_F(LoadingSceneTest, PlainHttpToAnotherMachineIsWarnedAboutAtStart) {
+    EXPECT_EQ(h.Log().Count("travel unencrypted"), 0u) << "the local server is loopback";
+    scenes::ClientSettings remote;
+    remote.configUrl = "http://192.0.2.1/config.xml";  // a documentation address: nothing answers
+    h.Register("Remote", [remote](platform::Scene& s) { scenes::BuildLoadingScene(s, remote); });
+    h.Load("Remote");
+    h.RunFor(0.1);
+    EXPECT_EQ(h.Log().Count("The configuration address http://192.0.2.1/config.xml is plain http"), 1u);
+}
+
 TEST_F(LoadingSceneTest, FiveFailuresShowTheErrorPanelAndRetrySucceeds) {
     h.Server().Faults().Set(devserver::paths::kConfig, RouteFault::Status(500, "down", 5));
     ASSERT_TRUE(h.RunUntil([&] { return h.Find("Canvas/ErrorPanel")->ActiveSelf(); }, 10));

@@ -190,7 +190,7 @@ TEST_F(LobbyMenusTest, LogoutEndsTheSessionAndQuitClosesTheClient) {
     EXPECT_FALSE(gameData::gameKey);
     auto sent = h.Server().Requests().ForPath(paths::kLogout);
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].authHeader, "Bearer " + key);
+    EXPECT_EQ(sent[0].authHeader, devserver::RequestLog::Fingerprint("Bearer " + key));
 
     gameData::gameKey = key = *h.Server().Players().OpenSession("demo");
     EnterLobby();

@@ -2,6 +2,8 @@
 // that die mid-request.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "E2EHarness.h"
 #include "RetryingRequest.h"
 #include "devserver/ServerPaths.h"
@@ -63,6 +65,17 @@ TEST_F(RetryingRequestTest, Status500WithBodyFailsEveryTryThenCallsTheErrorStepO
     EXPECT_EQ(h.Server().Requests().ForPath(paths::kTakeStart).size(), 3u);
 }
 
+TEST_F(RetryingRequestTest, FailedTriesLogTheBodyRedactedAndCutShort) {
+    const std::string body =
+        R"({"success":false,"data":{"entry_key":"S3SS10N-K3Y"},"trace":")" + std::string(20000, 'x') + "\"}";
+    h.Server().Faults().Set(paths::kTakeStart, RouteFault::Status(503, body));
+    owner->StartRoutine(RetryingRequest(Call(RequestKind::TakeGameEntry, paths::kTakeStart)));
+    ASSERT_TRUE(h.RunUntil([&] { return !errors.empty(); }, 10));
+    ASSERT_EQ(WarningsStarting("Response: ").size(), 3u);
+    for (const auto& line : WarningsStarting("Response: ")) EXPECT_LT(line.size(), 400u);
+    EXPECT_FALSE(h.Log().Contains("S3SS10N-K3Y"));
+}
+
 TEST_F(RetryingRequestTest, SuccessOnTheSecondTryLogsOneFailure) {
     h.Server().Faults().Set(paths::kConfig, RouteFault::Status(503, "busy", 1));
     auto call = Call(RequestKind::SmartGameEntry, paths::kConfig);
@@ -100,7 +113,7 @@ TEST_F(RetryingRequestTest, AuthHeaderOnlyOnKindsAfterLogin) {
     EXPECT_FALSE(h.Server().Requests().ForPath(paths::kConfig).at(0).authHeader.has_value());
     EXPECT_FALSE(h.Server().Requests().ForPath(paths::kLogin).at(0).authHeader.has_value());
     EXPECT_EQ(h.Server().Requests().ForPath(paths::kPlayerDetails).at(0).authHeader,
-              std::optional<std::string>("Bearer key-1"));
+              devserver::RequestLog::Fingerprint("Bearer key-1"));
 }
 
 TEST_F(RetryingRequestTest, TimeOutIsCountedOnTheSteppedClock) {
@@ -124,3 +137,38 @@ TEST_F(RetryingRequestTest, OwnerDestroyedMidWaitCallsNeitherStep) {
 }
 
 }  // namespace
+
+// A spin is charged as it arrives: it is tried again only when it surely never reached the server.
+TEST_F(RetryingRequestTest, ASpinBetIsRepeatedOnlyWhenItCouldNotBeSent) {
+    struct Case {
+        const char* what;
+        std::function<void()> fault;
+        std::string url;
+        size_t arrived;  // posts the server saw
+        int tries;       // failed tries logged
+    };
+    devserver::DevServer closed;  // a port that refuses connections: bound once, then closed
+    ASSERT_TRUE(closed.Start());
+    const std::string refusing = closed.Url(paths::kSmartBet);
+    closed.Stop();
+    const std::vector<Case> cases{
+        {"a 500", [&] { h.Server().Faults().Set(paths::kSmartBet, RouteFault::Status(500, "", 3)); },
+         h.Server().Url(paths::kSmartBet), 1, 1},
+        {"a time-out", [&] { h.Server().Faults().Set(paths::kSmartBet, RouteFault::Delay(6000, 3)); },
+         h.Server().Url(paths::kSmartBet), 1, 1},
+        {"a refused connection", [] {}, refusing, 0, 3},
+    };
+    for (const Case& c : cases) {
+        h.Server().Faults().ClearAll();
+        h.Server().Requests().Clear();
+        h.Log().Clear();
+        errors.clear();
+        c.fault();
+        RequestCall call = Call(RequestKind::SpinGameBet, paths::kSmartBet);
+        call.url = c.url;
+        owner->StartRoutine(RetryingRequest(std::move(call)));
+        ASSERT_TRUE(h.RunUntil([&] { return !errors.empty(); }, 20)) << c.what;
+        EXPECT_EQ(h.Server().Requests().ForPath(paths::kSmartBet).size(), c.arrived) << c.what;
+        EXPECT_EQ(WarningsStarting("Request failed.").size(), static_cast<size_t>(c.tries)) << c.what;
+    }
+}

@@ -11,6 +11,7 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
+#include <boost/asio/write.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/write.hpp>
@@ -113,6 +114,19 @@ asio::awaitable<void> WaitForHangUp(beast::tcp_stream& stream) {
     }
 }
 
+asio::awaitable<void> SendEndlessBody(SessionRecord& record, beast::tcp_stream& stream) {
+    beast::error_code ec;
+    std::string_view head =
+        "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nTransfer-Encoding: chunked\r\n\r\n";
+    co_await asio::async_write(stream, asio::buffer(head), Token(ec));
+    const std::string chunk = "10000\r\n" + std::string(0x10000, ' ') + "\r\n";
+    while (!ec && record.endlessBytes < (64 << 20)) {
+        co_await asio::async_write(stream, asio::buffer(chunk), Token(ec));
+        if (!ec) record.endlessBytes += 0x10000;
+    }
+    if (!ec) co_await WaitForHangUp(stream);
+}
+
 asio::awaitable<void> ServeHttp(SessionRecord& record, beast::tcp_stream stream) {
     beast::flat_buffer buffer;
     for (;;) {
@@ -127,6 +141,10 @@ asio::awaitable<void> ServeHttp(SessionRecord& record, beast::tcp_stream stream)
             ++record.held;
             co_await WaitForHangUp(stream);
             ++record.hungUp;
+            co_return;
+        }
+        if (target == "/endless") {
+            co_await SendEndlessBody(record, stream);
             co_return;
         }
         if (beast::websocket::is_upgrade(request)) {
@@ -224,6 +242,10 @@ int NetTestServer::PongsReceived() const {
 
 int NetTestServer::ConnectionsAccepted() const {
     return impl_->record.connections;
+}
+
+long long NetTestServer::EndlessBytesSent() const {
+    return impl_->record.endlessBytes;
 }
 
 unsigned short ClosedPort() {

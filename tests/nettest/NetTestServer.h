@@ -6,9 +6,12 @@
 //         /status/500   answers 500 with a JSON body               (recorded)
 //         /hold         never answers, also a WebSocket handshake; notes when the client hangs up
 //         /bench        answers 200 "ok"                           (not recorded)
+//         /endless      answers 200 with a chunked body that does not end: 64 MiB (a bound, so a client
+//                       without a cap fails a test instead of the machine), then it holds the connection
 //   WS    /ws           echoes; "close N" closes with N, "big N" sends N bytes, "fragmented" sends "abcd"
 //                       in three frames, "ping" pings (pongs are counted)
 //         /ws/silent    accepts, then never reads again, so a close is never answered
+//         /ws/invalid   accepts, sends a frame with reserved bits set, then goes quiet like /ws/silent
 #pragma once
 
 #include <map>
@@ -47,6 +50,8 @@ public:
     int HeldRequestsHungUp() const;
     int PongsReceived() const;
     int ConnectionsAccepted() const;
+    // Body bytes /endless has sent so far.
+    long long EndlessBytesSent() const;
 
     struct Impl;
 

@@ -32,6 +32,7 @@ struct SessionRecord {
     std::atomic<int> hungUp{0};
     std::atomic<int> pongs{0};
     std::atomic<int> connections{0};
+    std::atomic<long long> endlessBytes{0};
 };
 
 inline auto Token(beast::error_code& ec) {

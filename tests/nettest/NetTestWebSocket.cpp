@@ -1,5 +1,6 @@
 // The test server's WebSocket session: echo and the commands that misbehave on purpose.
 #include <boost/asio/steady_timer.hpp>
+#include <boost/asio/write.hpp>
 #include <boost/beast/core/buffers_to_string.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/websocket.hpp>
@@ -20,7 +21,11 @@ asio::awaitable<void> ServeWebSocket(SessionRecord& record, beast::tcp_stream st
     beast::error_code ec;
     co_await ws.async_accept(request, Token(ec));
     if (ec) co_return;
-    if (request.target() == "/ws/silent") {
+    if (request.target() == "/ws/invalid") {
+        const unsigned char reservedBitsSet[] = {0xF1, 0x00};
+        co_await asio::async_write(ws.next_layer(), asio::buffer(reservedBitsSet), Token(ec));
+    }
+    if (request.target() == "/ws/silent" || request.target() == "/ws/invalid") {
         asio::steady_timer never(ws.get_executor(), std::chrono::hours(1));
         co_await never.async_wait(Token(ec));
         co_return;

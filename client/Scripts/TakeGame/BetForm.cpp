@@ -1,5 +1,6 @@
 // Bet form fields and their number texts.
 #include "TakeGame/BetForm.h"
+#include "platform/core/Money.h"
 
 #include <algorithm>
 #include <array>
@@ -13,7 +14,7 @@ std::vector<FormField> BetForm::Fields() const {
         {"game_code", gameCode}, {"action", "bet"}, {"game_type", std::to_string(gameType)}};
     for (const StakeArray& array : stakeArrays) fields.emplace_back(array.name, CompactJson(array.stakes));
     if (winValues) fields.emplace_back("win_values", CompactJson(*winValues));
-    fields.emplace_back("player_credit", ShortestDecimal(playerCredit));
+    fields.emplace_back("player_credit", ShortestDecimal(platform::Money::ToCent(playerCredit)));
     fields.emplace_back("total_bet_amount", std::to_string(totalBet));
     return fields;
 }

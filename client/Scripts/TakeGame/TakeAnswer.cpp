@@ -1,6 +1,8 @@
 // The status part every take-game answer shares.
 #include "TakeGame/TakeAnswer.h"
 
+#include "TimeManager.h"
+
 TakeAnswer TakeAnswer::Status(const platform::JsonReader& json, bool canHold) {
     if (!json.Ok()) return Unreadable(json.Error());
     if (canHold && json.IsString("success") && json.String("success") == kOnHold)
@@ -22,5 +24,6 @@ TakeAnswer TakeAnswer::ClockStamps(const platform::JsonReader& json, int64_t& se
     if (!json.Ok()) return Unreadable(json.Error());
     if (!json.Has("currentServerTimeStamp") || !json.Has("nextDrawTimeStamp"))
         return Unreadable("the clock stamps are missing");
+    if (auto problem = TimeManager::StampsProblem(serverTime, nextDraw)) return Unreadable(*problem);
     return {.kind = TakeAnswerKind::Success};
 }

@@ -7,9 +7,10 @@
 #include <utility>
 
 #include "TakeGame/FitArray.h"
+#include "platform/core/Money.h"
 
 TakeBetBook::TakeBetBook(TakeGameSettings settings, std::vector<int> maxima, double balance)
-    : settings_(std::move(settings)), maxima_(std::move(maxima)), balance_(balance) {
+    : settings_(std::move(settings)), maxima_(std::move(maxima)), balance_(platform::Money::ToCent(balance)) {
     const size_t count = settings_.PositionCount();
     maxima_.resize(count, settings_.defaultMaxBet);
     stakes_.assign(count, 0);
@@ -85,7 +86,7 @@ BetOutcome TakeBetBook::Rebet() {
     if (totalBet_ > 0) return Refused(BetRefusal::TableNotEmpty);
     if (balance_ < previousBetAmount_) return Refused(BetRefusal::OverBalance);
     ShowStored();
-    balance_ -= previousBetAmount_;
+    balance_ = platform::Money::ToCent(balance_ - previousBetAmount_);
     auto last = std::find_if(stored_.rbegin(), stored_.rend(), [](int stake) { return stake > 0; });
     if (last != stored_.rend()) lastChanged_ = static_cast<size_t>(stored_.rend() - last) - 1;
     return {.changed = true, .amount = previousBetAmount_, .sound = BetSound::ButtonClick};
@@ -136,5 +137,5 @@ int TakeBetBook::DoubleLimit(size_t position) const {
 void TakeBetBook::Move(size_t position, int amount) {
     stakes_[position] += amount;
     totalBet_ += amount;
-    balance_ -= amount;
+    balance_ = platform::Money::ToCent(balance_ - amount);
 }

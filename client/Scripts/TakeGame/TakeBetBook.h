@@ -12,6 +12,7 @@
 
 #include "TakeGame/TakeGameSettings.h"
 #include "TakeGame/TakeRoundState.h"
+#include "platform/core/Money.h"
 
 enum class BetSound { None, ChipPlace, ChipRemove, ButtonClick };
 
@@ -55,7 +56,7 @@ public:
 
     // Round steps of the cycle and the exchanges.
     void SetPhase(TakePhase phase) { phase_ = phase; }
-    void SetBalance(double balance) { balance_ = balance; }
+    void SetBalance(double balance) { balance_ = platform::Money::ToCent(balance); }
     // The server accepted the stakes on the table: they become the bet rebet repeats.
     void StoreAccepted();
     // A bet the server already holds (the last accepted one, or this round's on entering): fitted to the

@@ -12,6 +12,7 @@
 #include "gameData.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Money.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/SceneManager.h"
 
@@ -49,7 +50,7 @@ std::vector<platform::FormField> FormOf(const std::vector<std::pair<std::string,
 // Scene settings are filled in after the component is added, so everything that reads them waits for Start.
 void TakeGameController::Start() {
     cycle_.emplace(BettingSettings(), RoundSettings(), PositionMaxima());
-    SetText(balanceTxt, platform::NumberFormat::Shortest(gameData::playerCredit));
+    SetText(balanceTxt, platform::NumberFormat::Shortest(platform::Money::ToCent(gameData::playerCredit)));
     SetText(msgTxt, cycle_->Betting().messages.amusement);
     SetText(timerTxt, "");
     gameData::coinValue = cycle_->Betting().startChip;
@@ -312,7 +313,7 @@ void TakeGameController::UpdateScoreBoard() {
     const TakeRoundRecord r = cycle_->Record();
     SetText(totalBetTxt, r.totalBet <= 0 ? "0" : std::to_string(r.totalBet));
     SetText(totalWinTxt, r.winAmount > 0 ? platform::NumberFormat::Shortest(r.winAmount) : "0");
-    SetText(balanceTxt, platform::NumberFormat::Format(r.playerCredit, "0.00"));
+    SetText(balanceTxt, platform::NumberFormat::Format(platform::Money::ToCent(r.playerCredit), "0.00"));
 }
 
 void TakeGameController::MirrorSession() const {

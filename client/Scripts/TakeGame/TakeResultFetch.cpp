@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "LoggedAnswer.h"
 #include "platform/core/Log.h"
 
 using platform::Log::Info;
@@ -37,7 +38,7 @@ FetchStep TakeResultFetch::OnWaitOver() {
 
 FetchStep TakeResultFetch::OnAnswer(std::string_view body) {
     if (!running_) return FetchStep::None;
-    Info("Win Response : " + std::string(body));
+    Info("Win Response : " + LoggedAnswer(body));
     TakeWinResponse answer = TakeWinResponse::Parse(body, game_);
     switch (answer.answer.kind) {
         case TakeAnswerKind::NotReady:

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "LoggedAnswer.h"
 #include "TakeGame/BetResponse.h"
 #include "TakeGame/TakeSecondMarks.h"
 #include "TakeGame/TimerAdjustResponse.h"
@@ -197,7 +198,7 @@ void TakeRoundCycle::BetSendStep(TakeActions& out) {
 TakeActions TakeRoundCycle::OnBetAnswer(std::string_view body) {
     if (left_ || !betInFlight_) return {};
     betInFlight_ = false;
-    Info("Bet send response.." + std::string(body));
+    Info("Bet send response.." + LoggedAnswer(body));
     TakeActions out{TakeAction::Message("")};
     const TakeAnswer answer = BetResponse::Parse(body);
     switch (answer.kind) {
@@ -330,7 +331,7 @@ TakeActions TakeRoundCycle::OnClaimAnswer(std::string_view body, double networkD
     if (left_ || Phase() != TakePhase::Claiming) return {};
     // The animation ends here, however far it got, so its last frame never covers the server's balance.
     take_.reset();
-    Info("take call response.." + std::string(body));
+    Info("take call response.." + LoggedAnswer(body));
     TakeActions out{TakeAction::Message(betting_.messages.claimSuccessful)};
     const TakeClaimResponse claim = TakeClaimResponse::Parse(body, round_);
     switch (claim.answer.kind) {
@@ -386,7 +387,7 @@ TakeActions TakeRoundCycle::OnClaimFailed(std::string_view error) {
 
 TakeActions TakeRoundCycle::OnResyncAnswer(std::string_view body, double networkDelay) {
     if (left_) return {};
-    Info("timer update response.." + std::string(body));
+    Info("timer update response.." + LoggedAnswer(body));
     const TimerAdjustResponse answer = TimerAdjustResponse::Parse(body);
     switch (answer.answer.kind) {
         case TakeAnswerKind::Success:

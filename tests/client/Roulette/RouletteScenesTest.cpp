@@ -23,6 +23,10 @@ struct SceneCase {
     platform::SceneManager::Builder build;
 };
 
+void PrintTo(const SceneCase& c, std::ostream* os) {
+    *os << c.scene;
+}
+
 class RouletteScenes : public ::testing::TestWithParam<SceneCase> {
 protected:
     void SetUp() override {

@@ -1,7 +1,11 @@
 // The bet form's fields, their order and their texts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "TakeGame/BetForm.h"
+#include "platform/core/Money.h"
 
 namespace {
 
@@ -52,6 +56,26 @@ TEST(BetForm, CreditIsTheShortestDecimalText) {
                    Case{-0.0, "0"}, Case{999999999.99, "999999999.99"}}) {
         EXPECT_EQ(BetForm::ShortestDecimal(c.credit), c.text) << c.credit;
     }
+}
+
+TEST(BetForm, TheCreditTextIsWrittenFromTheCentValue) {
+    BetForm form{.gameCode = "G-19", .playerCredit = 221.07 - 220, .totalBet = 220};
+    auto fields = form.Fields();
+    auto credit = std::find_if(fields.begin(), fields.end(),
+                               [](const FormField& f) { return f.first == "player_credit"; });
+    ASSERT_NE(credit, fields.end());
+    EXPECT_EQ(credit->second, "1.07");
+}
+
+TEST(Money, ToCentRoundsHalvesAwayFromZeroAndLeavesWhatItCannotRound) {
+    struct Case {
+        double value;
+        double cents;
+    };
+    for (Case c : {Case{221.07 - 220, 1.07}, Case{0.125, 0.13}, Case{-0.125, -0.13}, Case{2.675, 2.68},
+                   Case{-0.0, 0}, Case{1e15 + 0.5, 1e15 + 0.5}})
+        EXPECT_EQ(platform::Money::ToCent(c.value), c.cents) << c.value;
+    EXPECT_TRUE(std::isnan(platform::Money::ToCent(std::nan(""))));
 }
 
 }  // namespace

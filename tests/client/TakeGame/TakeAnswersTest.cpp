@@ -56,6 +56,10 @@ TEST(TakeAnswers, StatusOfEveryExchange) {
         {R"({"success":false,"message":"expired"})", K::Expired},
         {R"({"success":false,"message":"Nothing to claim"})", K::Refused},
         {R"({"success":true,)", K::Unreadable},
+        // Impossible stamps: seconds and milliseconds mixed, a draw before the server time.
+        {R"({"success":true,"currentServerTimeStamp":1700000000,"nextDrawTimeStamp":1700000040000})",
+         K::Unreadable},
+        {R"({"success":true,"currentServerTimeStamp":1000,"nextDrawTimeStamp":999})", K::Unreadable},
     };
     for (const Case& c : claim)
         EXPECT_EQ(TakeClaimResponse::Parse(c.body, kAmerican).answer.kind, c.kind) << "claim " << c.body;
@@ -66,6 +70,8 @@ TEST(TakeAnswers, StatusOfEveryExchange) {
         {R"({"success":false,"message":"expired"})", K::Expired},
         {R"({"success":false,"message":"busy"})", K::Refused},
         {R"(oops)", K::Unreadable},
+        {R"({"success":true,"currentServerTimeStamp":-9223372036854775808,"nextDrawTimeStamp":9223372036854775807})",
+         K::Unreadable},
     };
     for (const Case& c : resync)
         EXPECT_EQ(TimerAdjustResponse::Parse(c.body).answer.kind, c.kind) << "resync " << c.body;

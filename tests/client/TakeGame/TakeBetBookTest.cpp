@@ -254,4 +254,15 @@ TEST(TakeBetBook, RandomBettingKeepsBalanceAndTotalTogether) {
     }
 }
 
+TEST(TakeBetBook, TheBalanceIsKeptToTheCentAfterEveryStep) {
+    TakeBetBook book = OpenBook(221.07);
+    ASSERT_TRUE(book.Place(0, 200).changed);
+    ASSERT_TRUE(book.Place(1, 20).changed);
+    EXPECT_EQ(book.Balance(), 1.07) << "221.07 - 220 in binary is 1.0699999999999932";
+    ASSERT_TRUE(book.Remove(1, 20).changed);
+    EXPECT_EQ(book.Balance(), 21.07);
+    book.SetBalance(0.1 + 0.2);
+    EXPECT_EQ(book.Balance(), 0.3);
+}
+
 }  // namespace

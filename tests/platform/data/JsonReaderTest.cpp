@@ -95,4 +95,14 @@ TEST(JsonReader, UnparseableTextIsAnErrorNotAnException) {
     }
 }
 
+TEST(JsonReader, NestingPastTheLimitIsAnError) {
+    std::string deep = R"({"success":true,"data":)" + std::string(25000, '[') + std::string(25000, ']') + "}";
+    auto reader = JsonReader::Parse(deep);
+    EXPECT_FALSE(reader.Ok());
+    EXPECT_NE(reader.Error().find("nested deeper"), std::string::npos) << reader.Error();
+    EXPECT_FALSE(reader.Bool("success"));
+    // Brackets inside strings are text, not nesting.
+    EXPECT_TRUE(JsonReader::Parse(R"({"a":")" + std::string(25000, '[') + R"("})").Ok());
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include "platform/core/FrameClock.h"
 #include "platform/core/Log.h"
@@ -87,6 +88,23 @@ TEST_F(HttpClientTest, ErrorStatusIsAFailureThatKeepsTheBody) {
     EXPECT_EQ(result.status, 500);
     EXPECT_EQ(result.body, R"({"success":false,"message":"server error"})");
     EXPECT_FALSE(result.error.empty());
+}
+
+TEST_F(HttpClientTest, AnEndlessBodyEndsAtTheCapAsOneFailureLoggedOnce) {
+    LogCapture log;
+    HttpRequest request{HttpMethod::Get, server.HttpUrl("/endless"), {}, {}, 5};
+    request.maxBodyBytes = 256 * 1024;
+    HttpResult result = Run(request);
+    EXPECT_FALSE(result.Succeeded());
+    EXPECT_FALSE(result.timedOut);
+    EXPECT_NE(result.error.find("larger than 262144 bytes"), std::string::npos) << result.error;
+    EXPECT_TRUE(result.body.empty()) << "nothing of an oversized answer is kept";
+    EXPECT_EQ(log.Count("is larger than"), 1u);
+    // The connection is dropped, not drained: the server stops within its socket buffers.
+    long long sent = server.EndlessBytesSent();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_LT(server.EndlessBytesSent() - sent, 1 << 20);
+    EXPECT_EQ(HttpRequest{}.maxBodyBytes, HttpRequest::kDefaultMaxBodyBytes);
 }
 
 TEST_F(HttpClientTest, DelayedAnswerTimesOutOnTheSteppedClock) {

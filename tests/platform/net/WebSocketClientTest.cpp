@@ -131,6 +131,13 @@ TEST_F(WebSocketClientTest, MessageOverOneMebibyteEndsTheConnectionWithAnError) 
     EXPECT_EQ(log.events[2], "error");
 }
 
+TEST_F(WebSocketClientTest, AnInvalidFrameFromAPeerThatGoesQuietEndsWithErrorAndClosed) {
+    Open("/ws/invalid");
+    ASSERT_TRUE(DispatchUntil("closed:1006"));
+    EXPECT_EQ(log.events, (std::vector<std::string>{"opened", "error", "closed:1006"}));
+    EXPECT_EQ(client.State(), WebSocketState::Closed);
+}
+
 TEST_F(WebSocketClientTest, PingsAreAnswered) {
     Open();
     ASSERT_TRUE(client.SendText("ping"));

@@ -1,4 +1,10 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <future>
 
 #include "platform/core/Log.h"
 #include "platform/storage/Preferences.h"
@@ -46,6 +52,38 @@ TEST(Preferences, DamagedFileReadsAsEmptyWithOneWarning) {
         prefs.SetString("player", "bob");  // the next save replaces the damaged file
         ASSERT_TRUE(prefs.Save());
         EXPECT_EQ(Preferences::AtFile(file).GetString("player"), "bob");
+    }
+}
+
+TEST(Preferences, NestingPastTheJsonLimitIsDamaged) {
+    TempDir dir;
+    auto file = dir.Path() / "preferences.json";
+    WriteFile(file, std::string(5000, '[') + std::string(5000, ']'));
+    LogCapture capture;
+    EXPECT_FALSE(Preferences::AtFile(file).HasKey("player"));
+    EXPECT_TRUE(capture.Contains("damaged"));
+}
+
+// A FIFO would block an ordinary open until a writer comes: the read must not wait for one. Should it
+// block, the test opens the writing end itself after a while so that it fails instead of hanging.
+TEST(Preferences, AFifoOrADirectoryAtThePathIsDamagedAndNeverBlocks) {
+    TempDir dir;
+    auto fifo = dir.Path() / "fifo.json";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    auto directory = dir.Path() / "directory.json";
+    std::filesystem::create_directory(directory);
+    for (const auto& file : {fifo, directory}) {
+        LogCapture capture;
+        auto loading =
+            std::async(std::launch::async, [&file] { return Preferences::AtFile(file).HasKey("x"); });
+        if (loading.wait_for(std::chrono::seconds(3)) != std::future_status::ready) {
+            int writer = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0) close(writer);
+            loading.wait();
+            FAIL() << file << ": the read blocked";
+        }
+        EXPECT_FALSE(loading.get());
+        EXPECT_TRUE(capture.Contains("damaged")) << file;
     }
 }
 
