@@ -4,6 +4,8 @@
 // kind of load alone.
 #include <benchmark/benchmark.h>
 
+#include "CountingAllocator.h"
+
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -16,33 +18,7 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/Tweens.h"
 
-namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-// g++ 12 takes the malloc/free pair below for a mismatch with new/delete; they are the replacements.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    operator delete(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    operator delete(p);
-}
+using bench::heapAllocations;
 
 namespace {
 
@@ -122,9 +98,9 @@ public:
     Engine& GetEngine() { return engine_; }
 
     double AllocationsPerFrame(int frames) {
-        long before = allocations.load();
+        long before = heapAllocations.load();
         for (int i = 0; i < frames; ++i) engine_.Step(kFrame);
-        return static_cast<double>(allocations.load() - before) / frames;
+        return static_cast<double>(heapAllocations.load() - before) / frames;
     }
 
 private:
@@ -150,10 +126,10 @@ void ReportSteadyStateAllocations() {
                  {"pending delayed calls only", {0, 0, 100}},
                  {"running tweens only", {200, 0, 0}},
                  {"objects only", {0, 0, 0}}};
-    long before = allocations.load();
+    long before = heapAllocations.load();
     { Bench counted({200, 100, 100}); }
     // A count of zero below only means something if building the scene is seen to allocate.
-    std::printf("Heap allocations building the whole scene: %ld\n", allocations.load() - before);
+    std::printf("Heap allocations building the whole scene: %ld\n", heapAllocations.load() - before);
     std::printf("Heap allocations per frame in steady state (over 1000 frames):\n");
     for (const auto& c : cases) {
         Bench bench(c.load);

@@ -1,13 +1,18 @@
-// Cost of the network layer against the bare libraries, on loopback to the net tests' server:
-// a form post through HttpClient polled as fast as a frame loop goes vs one blocking curl easy transfer,
-// and a WebSocket text round trip through WebSocketClient vs a blocking Beast client. Both sides of a
-// pair keep their connection open between iterations. Compare the medians of each pair.
+// Cost of the network layer against the bare libraries, on loopback to the net tests' server. Each pair
+// does the same work on both sides: a form post through HttpClient vs the same transfer on a bare curl
+// multi handle (a new easy handle per post on a multi that keeps the connection, both polled in the same
+// loop), and a WebSocket text round trip through WebSocketClient (its I/O thread, events picked up by a
+// polling main thread) vs a bare Beast client on an I/O thread of its own with the same polling main
+// thread. Both sides keep their connection open between iterations. Wall time and the process's CPU time
+// (I/O threads and the in-process server included) are reported; compare the medians of each pair.
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 
+#include <atomic>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/websocket.hpp>
+#include <thread>
 
 #include "platform/core/FrameClock.h"
 #include "platform/net/HttpClient.h"
@@ -64,25 +69,42 @@ void FormPostHttpClient(benchmark::State& state) {
 
 void FormPostBareCurl(benchmark::State& state) {
     ConnectionCount connections(state);
-    CURL* easy = curl_easy_init();
+    CURLM* multi = curl_multi_init();
     std::string url = Server().HttpUrl("/bench");
-    std::string form = EncodeForm(kForm);
     std::string body;
-    curl_slist* headers = curl_slist_append(nullptr, "Expect:");
-    headers = curl_slist_append(headers, (kHeader.name + ": " + kHeader.value).c_str());
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, form.c_str());
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Discard);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
+    std::string header = kHeader.name + ": " + kHeader.value;
     for (auto _ : state) {
+        // As HttpClient does per request: a new easy handle, its form encoded, its header list.
+        CURL* easy = curl_easy_init();
+        std::string form = EncodeForm(kForm);
+        curl_slist* headers = curl_slist_append(nullptr, "Expect:");
+        headers = curl_slist_append(headers, header.c_str());
+        curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(form.size()));
+        curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, form.c_str());
+        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Discard);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
         body.clear();
-        CURLcode code = curl_easy_perform(easy);
+        curl_multi_add_handle(multi, easy);
+        CURLcode code = CURLE_OK;
+        for (bool done = false; !done;) {
+            int running = 0;
+            curl_multi_perform(multi, &running);
+            int queued = 0;
+            while (CURLMsg* msg = curl_multi_info_read(multi, &queued))
+                if (msg->msg == CURLMSG_DONE) {
+                    code = msg->data.result;
+                    done = true;
+                }
+        }
         if (code != CURLE_OK) state.SkipWithError(curl_easy_strerror(code));
+        curl_multi_remove_handle(multi, easy);
+        curl_easy_cleanup(easy);
+        curl_slist_free_all(headers);
     }
-    curl_slist_free_all(headers);
-    curl_easy_cleanup(easy);
+    curl_multi_cleanup(multi);
 }
 
 void WebSocketRoundTripClient(benchmark::State& state) {
@@ -114,21 +136,56 @@ void WebSocketRoundTripBareBeast(benchmark::State& state) {
     ws.next_layer().connect({asio::ip::make_address("127.0.0.1"), Server().Port()});
     ws.next_layer().set_option(tcp::no_delay(true));
     ws.handshake("127.0.0.1:" + std::to_string(Server().Port()), "/ws");
-    boost::beast::flat_buffer buffer;
+    // The round trip runs on an I/O thread; the main thread polls for its answer, as a frame loop does.
+    std::atomic<int> asked{0}, answered{0};
+    std::atomic<bool> stop{false};
+    std::thread io([&] {
+        boost::beast::flat_buffer buffer;
+        for (int done = 0;;) {
+            asked.wait(done, std::memory_order_acquire);  // sleeps as an idle I/O thread does
+            if (stop.load()) break;
+            ws.text(true);
+            ws.write(asio::buffer(kFrame));
+            buffer.clear();
+            ws.read(buffer);
+            answered.store(++done, std::memory_order_release);
+        }
+    });
+    int sent = 0;
     for (auto _ : state) {
-        ws.text(true);
-        ws.write(asio::buffer(kFrame));
-        buffer.clear();
-        ws.read(buffer);
+        asked.store(++sent, std::memory_order_release);
+        asked.notify_one();
+        while (answered.load(std::memory_order_acquire) != sent) {
+        }
     }
+    stop = true;
+    asked.store(-1);
+    asked.notify_one();
+    io.join();
     ws.close(boost::beast::websocket::close_code::normal);
 }
 
 }  // namespace
 
-BENCHMARK(FormPostHttpClient)->UseRealTime()->Repetitions(15)->ReportAggregatesOnly(true);
-BENCHMARK(FormPostBareCurl)->UseRealTime()->Repetitions(15)->ReportAggregatesOnly(true);
-BENCHMARK(WebSocketRoundTripClient)->UseRealTime()->Repetitions(15)->ReportAggregatesOnly(true);
-BENCHMARK(WebSocketRoundTripBareBeast)->UseRealTime()->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(FormPostHttpClient)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(FormPostBareCurl)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(WebSocketRoundTripClient)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(WebSocketRoundTripBareBeast)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
 
 BENCHMARK_MAIN();

@@ -1,6 +1,6 @@
 // UI frame cost: logic and layout of a 2,000-element tree per Engine::Step without drawing (steady, with a
-// relayout of its 500-cell grid every frame, and with a pointer move hit-testing the whole tree), and
-// headless drawing of the gallery at 1366 x 768 (frames per second).
+// relayout of its 500-cell grid, all cells active, every frame, and with a pointer move hit-testing the whole
+// tree), and headless drawing of the gallery at 1366 x 768 (frames per second).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -88,11 +88,12 @@ void BM_UiTreeFrameSteady(benchmark::State& state) {
 }
 BENCHMARK(BM_UiTreeFrameSteady)->Unit(benchmark::kMicrosecond);
 
-// One cell hidden or shown each frame: the whole grid is laid out again.
+// A cell hidden one frame and shown again the next, a different cell each time: the whole grid is laid
+// out again every frame with every cell (or all but one) active.
 void BM_UiTreeFrameRelayout(benchmark::State& state) {
     RunFrames(state, [](auto&, std::vector<Object*>& cells, int frame) {
-        Object* cell = cells[static_cast<size_t>(frame) % cells.size()];
-        cell->SetActive(!cell->ActiveSelf());
+        Object* cell = cells[static_cast<size_t>(frame / 2) % cells.size()];
+        cell->SetActive(frame % 2 == 1);
     });
 }
 BENCHMARK(BM_UiTreeFrameRelayout)->Unit(benchmark::kMicrosecond);

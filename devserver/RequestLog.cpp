@@ -14,17 +14,20 @@ std::string RequestLog::Fingerprint(std::string_view value) {
 }
 
 void RequestLog::Add(LoggedRequest entry) {
+    // Cut by copying: a string resized keeps its capacity, and with it the whole request.
+    auto cut = [](std::string& text) {
+        if (text.size() > kMaxValueBytes) text = text.substr(0, kMaxValueBytes);
+    };
     if (entry.authHeader) entry.authHeader = Fingerprint(*entry.authHeader);
     if (entry.form.size() > kMaxFields) entry.form.resize(kMaxFields);
+    entry.form.shrink_to_fit();
     for (auto& [name, value] : entry.form) {
-        if (name.find("password") != std::string::npos)
-            value = Fingerprint(value);
-        else if (value.size() > kMaxValueBytes)
-            value.resize(kMaxValueBytes);
-        if (name.size() > kMaxValueBytes) name.resize(kMaxValueBytes);
+        if (name.find("password") != std::string::npos) value = Fingerprint(value);
+        cut(value);
+        cut(name);
     }
-    if (entry.query.size() > kMaxValueBytes) entry.query.resize(kMaxValueBytes);
-    if (entry.path.size() > kMaxValueBytes) entry.path.resize(kMaxValueBytes);
+    cut(entry.query);
+    cut(entry.path);
     std::lock_guard lock(mutex_);
     entries_.push_back(std::move(entry));
     if (entries_.size() > kMaxEntries) entries_.pop_front();

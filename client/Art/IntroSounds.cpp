@@ -12,7 +12,8 @@ namespace {
 
 platform::AudioClipPtr Notes(std::initializer_list<double> frequencies, double noteSeconds, float volume,
                              platform::Waveform waveform, std::string name) {
-    std::vector<float> samples;
+    std::vector<platform::ToneDef> notes;
+    size_t count = 0;
     for (double frequency : frequencies) {
         platform::ToneDef def;
         def.waveform = waveform;
@@ -21,10 +22,18 @@ platform::AudioClipPtr Notes(std::initializer_list<double> frequencies, double n
         def.volume = volume;
         def.attack = 0.01;
         def.release = noteSeconds / 3;
-        auto note = platform::RenderTone(def);
-        samples.insert(samples.end(), note.begin(), note.end());
+        notes.push_back(def);
+        count += platform::ToneSampleCount(def);
     }
-    return platform::AudioClip::FromSamples(std::move(samples), 44100, 1, std::move(name));
+    auto render = [notes] {
+        std::vector<float> samples;
+        for (const platform::ToneDef& def : notes) {
+            auto note = platform::RenderTone(def);
+            samples.insert(samples.end(), note.begin(), note.end());
+        }
+        return samples;
+    };
+    return platform::AudioClip::Generated(count, 44100, 1, render, std::move(name));
 }
 
 }  // namespace

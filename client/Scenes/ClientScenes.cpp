@@ -4,6 +4,7 @@
 #include "client/Scenes/AmericanFunRltScene.h"
 #include "client/Scenes/AndarBaharScene.h"
 #include "client/Scenes/BrownRouletteScene.h"
+#include "client/Scenes/ChaseLightScene.h"
 #include "client/Scenes/IntroScene.h"
 #include "client/Scenes/LoadingScene.h"
 #include "client/Scenes/LobbyScene.h"
@@ -26,6 +27,8 @@ void RegisterClientScenes(platform::SceneManager& scenes, const ClientSettings& 
     scenes.Register("AndarBahar",
                     [socket = SocketSceneSettings{settings.socketHost, settings.andarBaharPort}](
                         platform::Scene& s) { BuildAndarBaharScene(s, socket); });
+    scenes.Register("DizirAviro", BuildDizirAviroScene);
+    scenes.Register("Zereduza", BuildZereduzaScene);
     scenes.Register("BrownRoulette", BuildBrownRouletteScene);
 }
 

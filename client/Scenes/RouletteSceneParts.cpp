@@ -35,12 +35,13 @@ RectTransform* RectPtr(Object* object) {
     return &RectOf(*object);
 }
 
-Object* BuildCanvas(Scene& scene) {
+Object* BuildCanvas(Scene& scene, bool backKeyToLobby) {
     EnsureShellServices(scene);
     Object* canvas = ui::CreateCanvas(scene);
     canvas->AddComponent<DynamicCanvasScaler>();
-    // The back key leads from the game to the lobby.
-    canvas->AddComponent<escapetolobby>()->gotoLobbyClass = canvas->AddComponent<gotoLobby>();
+    // The back key leads from the game to the lobby, unless the game has a back-key handler of its own.
+    if (backKeyToLobby)
+        canvas->AddComponent<escapetolobby>()->gotoLobbyClass = canvas->AddComponent<gotoLobby>();
     ui::Stretch(
         RectOf(ui::CreateImage(canvas, "Background", style::kReference, {}, nullptr, style::kBackground)
                    ->GetObject()));

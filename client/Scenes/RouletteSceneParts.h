@@ -27,7 +27,7 @@ platform::RectTransform* RectPtr(platform::Object* object);
 
 // The canvas over the shell services, scaled to the screen, with the backdrop; the back key leaves for the
 // lobby.
-platform::Object* BuildCanvas(platform::Scene& scene);
+platform::Object* BuildCanvas(platform::Scene& scene, bool backKeyToLobby = true);
 
 // The game's object `name` with the game, its win manager and its clock adjuster.
 template <class Game, class WinManager>

@@ -21,9 +21,11 @@ struct LobbyGameRow {
 
 class LobbyGameTable {
 public:
-    // The lobby codes on offer, in the order their buttons are looked for.
-    static constexpr std::array<std::string_view, 11> kAvailableGameList{
-        "D2UZIR", "DCT", "FUNY", "FUNG", "FUNR1", "FUNR2", "RLTSPIN", "RLTB", "RLTG", "ABT", "TPLFN"};
+    // The lobby codes on offer, in the order their buttons are looked for; the two chase-light games'
+    // codes follow the original eleven, so that their buttons can be pressed.
+    static constexpr std::array<std::string_view, 13> kAvailableGameList{
+        "D2UZIR", "DCT",  "FUNY", "FUNG",  "FUNR1", "FUNR2", "RLTSPIN",
+        "RLTB",   "RLTG", "ABT",  "TPLFN", "TIZRA", "ZRDZ"};
 
     static LobbyGameRow ForButton(std::string_view buttonName);
 

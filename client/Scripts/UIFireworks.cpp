@@ -31,7 +31,18 @@ UIFireworks::UIFireworks() : field_(FireworksSettings{}, Random::Main()) {}
 void UIFireworks::Awake() {
     panel = &RectOf(GetObject());
     circleSprite = MakeCircleSprite();
-    field_.SetListener(this);
+}
+
+// The whole pool at once, so the first bursts make nothing in the frames they run.
+void UIFireworks::Start() {
+    if (!panel) return;
+    auto cap = static_cast<size_t>(std::max(0, settings.maxParticles));
+    views_.reserve(cap);
+    while (views_.size() < cap) {
+        Image* view = MakeView();
+        view->GetObject().SetActive(false);
+        views_.emplace_back(view);
+    }
 }
 
 void UIFireworks::Update() {
@@ -39,31 +50,32 @@ void UIFireworks::Update() {
     field_.settings = settings;
     field_.Step(static_cast<float>(GetEngine().Clock().DeltaTime()), panel->LocalRect());
     const auto& particles = field_.Particles();
-    for (size_t i = 0; i < particles.size() && i < views_.size(); ++i) {
-        Object* view = views_[i].Get();
+    size_t shown = 0;
+    for (size_t i = 0; i < particles.size(); ++i) {
+        if (i == views_.size()) views_.emplace_back(MakeView());
+        Image* view = views_[i].Get();
         if (!view) continue;
-        auto& rect = RectOf(*view);
-        rect.SetAnchoredPosition(particles[i].position);
-        float side = particles[i].DrawnSize();
+        const FireworkParticle& p = particles[i];
+        auto& rect = RectOf(view->GetObject());
+        rect.SetAnchoredPosition(p.position);
+        float side = p.DrawnSize();
         rect.SetSizeDelta({side, side});
-        if (auto* image = view->GetComponent<Image>()) image->SetAlpha(particles[i].Alpha());
+        view->SetColor({p.color.r, p.color.g, p.color.b, p.Alpha()});
+        if (!view->GetObject().ActiveSelf()) view->GetObject().SetActive(true);
+        ++shown;
     }
+    for (size_t i = particles.size(); i < views_.size(); ++i)
+        if (Image* view = views_[i].Get(); view && view->GetObject().ActiveSelf())
+            view->GetObject().SetActive(false);
+    shown_ = shown;
 }
 
-void UIFireworks::ParticleMade(const FireworkParticle& particle) {
+Image* UIFireworks::MakeView() {
     Object* view = GetObject().CreateChild("FireworkParticle");
     auto& rect = RectOf(*view);
     // Anchored on the panel's pivot, so the anchored position is the particle's position in the panel.
     rect.SetAnchors(panel->Pivot(), panel->Pivot());
-    rect.SetSizeDelta({particle.size, particle.size});
-    rect.SetAnchoredPosition(particle.position);
-    auto* image = view->AddComponent<Image>(circleSprite, particle.color);
+    auto* image = view->AddComponent<Image>(circleSprite);
     image->SetRaycastTarget(false);
-    views_.emplace_back(view);
-}
-
-void UIFireworks::ParticleRemoved(size_t index) {
-    if (index >= views_.size()) return;
-    if (Object* view = views_[index].Get()) view->Destroy();
-    views_.erase(views_.begin() + static_cast<std::ptrdiff_t>(index));
+    return image;
 }

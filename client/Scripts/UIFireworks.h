@@ -1,5 +1,7 @@
-// Fireworks over a panel: the motion is FireworksField's; this component makes a screen object for each
-// particle (a soft white dot tinted in the particle's colour) and keeps it where its particle is.
+// Fireworks over a panel: the motion is FireworksField's; this component shows a screen object for each
+// particle (a soft white dot tinted in the particle's colour) and keeps it where its particle is. The
+// objects are pooled: made at the start for the cap on particles (and more if the cap rises), hidden when
+// not needed, never destroyed, so the fireworks cost no allocation once they run.
 #pragma once
 
 #include <vector>
@@ -7,10 +9,11 @@
 #include "FireworksField.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
 
-class UIFireworks : public platform::Component, private FireworksField::Listener {
+class UIFireworks : public platform::Component {
 public:
     UIFireworks();
 
@@ -23,16 +26,19 @@ public:
     static platform::SpritePtr MakeCircleSprite();
 
     const FireworksField& Field() const { return field_; }
-    size_t ParticleObjectCount() const { return views_.size(); }
+    // The particle objects shown: one per particle.
+    size_t ParticleObjectCount() const { return shown_; }
+    size_t PooledObjectCount() const { return views_.size(); }
 
 protected:
     void Awake() override;
+    void Start() override;
     void Update() override;
 
 private:
-    void ParticleMade(const FireworkParticle& particle) override;
-    void ParticleRemoved(size_t index) override;
+    platform::Image* MakeView();
 
     FireworksField field_;
-    std::vector<platform::Ref<platform::Object>> views_;  // one per particle, in the field's order
+    std::vector<platform::Ref<platform::Image>> views_;  // the i-th shows the field's i-th particle
+    size_t shown_ = 0;
 };

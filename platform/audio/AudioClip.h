@@ -1,11 +1,15 @@
 // A sound held whole in memory as PCM: sample rate, channel count and interleaved 16-bit or float samples.
-// Clips are shared and immutable; a null AudioClipPtr is the "empty clip" that plays nothing.
+// Clips are shared and immutable; a null AudioClipPtr is the "empty clip" that plays nothing. A generated
+// clip knows its length at once and makes its samples when first asked for them (when a device plays it),
+// so sounds nobody can hear cost nothing.
 // Decoding files is deliberately absent: the client's sounds are generated in code.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <string>
 #include <variant>
@@ -26,6 +30,9 @@ public:
                                     std::string name = {});
     static AudioClipPtr FromSamples(std::vector<int16_t> samples, int sampleRate, int channels,
                                     std::string name = {});
+    // `count` interleaved float samples that `render` makes on first use (it must make exactly that many).
+    static AudioClipPtr Generated(size_t count, int sampleRate, int channels,
+                                  std::function<std::vector<float>()> render, std::string name = {});
 
     const std::string& Name() const { return name_; }
     // Unique per clip for the life of the process, so caches never confuse a new clip with a freed one.
@@ -46,8 +53,12 @@ private:
     using Samples = std::variant<std::vector<int16_t>, std::vector<float>>;
     AudioClip(Samples samples, int sampleRate, int channels, std::string name);
     static AudioClipPtr Make(Samples samples, size_t count, int sampleRate, int channels, std::string name);
+    const Samples& Ready() const;
 
-    Samples samples_;
+    mutable Samples samples_;
+    mutable std::function<std::vector<float>()> render_;
+    mutable std::once_flag rendered_;
+    size_t count_ = 0;
     int sampleRate_;
     int channels_;
     std::string name_;

@@ -18,9 +18,14 @@ double Envelope(double t, double duration, double attack, double release) {
 
 }  // namespace
 
+size_t ToneSampleCount(const ToneDef& def) {
+    if (def.sampleRate <= 0 || !(def.duration > 0)) return 0;
+    return static_cast<size_t>(std::llround(def.duration * def.sampleRate));
+}
+
 std::vector<float> RenderTone(const ToneDef& def) {
-    if (def.sampleRate <= 0 || !(def.duration > 0)) return {};
-    auto count = static_cast<size_t>(std::llround(def.duration * def.sampleRate));
+    size_t count = ToneSampleCount(def);
+    if (count == 0) return {};
     // Fades longer than the tone are shortened in proportion, so the peak is still reached.
     double fades = std::max(0.0, def.attack) + std::max(0.0, def.release);
     double shrink = fades > def.duration ? def.duration / fades : 1.0;
@@ -40,7 +45,8 @@ std::vector<float> RenderTone(const ToneDef& def) {
 }
 
 AudioClipPtr MakeTone(const ToneDef& def) {
-    return AudioClip::FromSamples(RenderTone(def), def.sampleRate, 1, def.name);
+    return AudioClip::Generated(
+        ToneSampleCount(def), def.sampleRate, 1, [def] { return RenderTone(def); }, def.name);
 }
 
 }  // namespace platform

@@ -24,7 +24,10 @@ struct ToneDef {
 
 // Mono float samples of the tone.
 std::vector<float> RenderTone(const ToneDef& def);
-// The tone as a mono clip; null (with a log line) when the settings give no samples.
+// How many samples RenderTone gives, without making them.
+size_t ToneSampleCount(const ToneDef& def);
+// The tone as a mono clip, generated when first played; null (with a log line) when the settings give no
+// samples.
 AudioClipPtr MakeTone(const ToneDef& def);
 
 }  // namespace platform

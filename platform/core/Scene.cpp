@@ -33,12 +33,6 @@ std::unique_ptr<Object> Scene::DetachRoot(Object* object) {
     return owned;
 }
 
-std::vector<Object*> Scene::Roots() const {
-    std::vector<Object*> out;
-    for (auto& r : roots_) out.push_back(r.get());
-    return out;
-}
-
 Object* Scene::Find(std::string_view path) const {
     size_t slash = path.find('/');
     std::string_view first = path.substr(0, slash);

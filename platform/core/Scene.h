@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <ranges>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,7 +27,11 @@ public:
     Object* CreateObject(std::string name, Object* parent = nullptr);
     Object* AddRoot(std::unique_ptr<Object> object);
     std::unique_ptr<Object> DetachRoot(Object* object);
-    std::vector<Object*> Roots() const;
+    // The root objects in order, as a view over the scene's own list (no copy): do not add or remove roots
+    // while walking it.
+    auto Roots() const {
+        return roots_ | std::views::transform([](const std::unique_ptr<Object>& r) { return r.get(); });
+    }
     // Path from a root: "Canvas/Panel/Button".
     Object* Find(std::string_view path) const;
     size_t ObjectCount() const;

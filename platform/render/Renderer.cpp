@@ -30,10 +30,13 @@ struct Renderer::Impl {
     void DrawItem(const platform::DrawItem& item);
     void DrawImage(const platform::DrawItem& item, const Image& image);
     void DrawText(const platform::DrawItem& item, const Text& text);
-    void DrawQuad(SDL_Texture* texture, const platform::DrawItem& item, const Rect& local, Color color);
+    void DrawQuad(const TextureCache::SpriteTexture& texture, const platform::DrawItem& item,
+                  const Rect& local, Color color, const SpritePtr* sprite = nullptr);
     void DrawSkewedQuad(SDL_Texture* texture, const platform::DrawItem& item, const Rect& local, Color color);
     void DrawFill(SDL_Texture* texture, const platform::DrawItem& item, const Image& image, Color color);
     void SetClip(const platform::DrawItem& item);
+    size_t ClearWithBackground();
+    void SetBlend(SDL_Texture* texture, bool blend);
 
     Engine& engine;
     SDL_Window* window = nullptr;
@@ -44,6 +47,9 @@ struct Renderer::Impl {
     std::unique_ptr<FontCache> fonts;
     std::unique_ptr<TextureCache> textures;
     DrawList list;
+    std::vector<Canvas*> canvases;
+    std::vector<Vec2> fillTriangles;  // reused by every fill
+    std::vector<SDL_Vertex> fillVertices;
 };
 
 namespace {
@@ -170,19 +176,62 @@ void Renderer::DrawFrame() {
     // The window may have been resized since the last frame: canvases and layouts follow before drawing.
     Vec2 size = OutputSize();
     Display::Of(impl_->engine).SetSize(size);
-    for (Canvas* canvas : Canvas::All(impl_->engine)) canvas->ApplyScreen(size);
+    Canvas::All(impl_->engine, impl_->canvases);
+    for (Canvas* canvas : impl_->canvases) canvas->ApplyScreen(size);
     LayoutPass::Of(impl_->engine).Run();
     impl_->Draw();
 }
 
 void Renderer::Impl::Draw() {
     SDL_RenderSetClipRect(sdl, nullptr);
-    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
-    SDL_RenderClear(sdl);
     list.Build(engine);
-    for (const auto& item : list.Items()) DrawItem(item);
+    const auto& items = list.Items();
+    for (size_t i = ClearWithBackground(); i < items.size(); ++i) DrawItem(items[i]);
     SDL_RenderSetClipRect(sdl, nullptr);
     textures->EndFrame();
+}
+
+// Screens start with an opaque full-screen background: clearing to its colour draws it for the price of
+// the clear. Returns how many items the clear drew (0 or 1).
+size_t Renderer::Impl::ClearWithBackground() {
+    Color clear{0, 0, 0, 1};
+    size_t drawn = 0;
+    const auto& items = list.Items();
+    if (!items.empty()) {
+        const platform::DrawItem& first = items.front();
+        auto* image = dynamic_cast<const Image*>(first.graphic);
+        Color color = image ? image->DrawColor() : Color{};
+        const Affine2& m = first.toWorld;
+        bool plain = image && !image->GetSprite() && image->GetFillMethod() == FillMethod::None &&
+                     color.a * first.alpha >= 1 && !first.clipped && m.b == 0 && m.c == 0 && m.a > 0 &&
+                     m.d > 0;
+        if (plain) {
+            Vec2 lo =
+                first.canvas->WorldToScreen(m.Apply({first.local.x, first.local.y + first.local.height}));
+            Vec2 hi =
+                first.canvas->WorldToScreen(m.Apply({first.local.x + first.local.width, first.local.y}));
+            Vec2 size = first.canvas->ScreenSize();
+            if (std::round(lo.x) <= 0 && std::round(lo.y) <= 0 && std::round(hi.x) >= size.x &&
+                std::round(hi.y) >= size.y) {
+                clear = color;
+                drawn = 1;
+            }
+        }
+    }
+    SDL_Color c = ToSdl(clear);
+    SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, 255);
+    SDL_RenderClear(sdl);
+    return drawn;
+}
+
+// Blending costs the software renderer several times a plain copy; opaque pixels drawn at full alpha
+// need none.
+void Renderer::Impl::SetBlend(SDL_Texture* texture, bool blend) {
+    SDL_BlendMode mode = blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+    if (texture)
+        SDL_SetTextureBlendMode(texture, mode);
+    else
+        SDL_SetRenderDrawBlendMode(sdl, mode);
 }
 
 void Renderer::Impl::SetClip(const platform::DrawItem& item) {
@@ -212,17 +261,18 @@ void Renderer::Impl::DrawImage(const platform::DrawItem& item, const Image& imag
     Color color = image.DrawColor();
     color.a *= item.alpha;
     if (color.a <= 0 || item.local.width <= 0 || item.local.height <= 0) return;
-    SDL_Texture* texture = textures->ForSprite(image.GetSprite());
-    if (!texture) return;
+    TextureCache::SpriteTexture texture = textures->ForSprite(image.GetSprite());
+    if (!texture.texture) return;
     if (image.GetFillMethod() == FillMethod::None || image.FillAmount() >= 1)
-        DrawQuad(texture, item, item.local, color);
+        DrawQuad(texture, item, item.local, color, &image.GetSprite());
     else
-        DrawFill(texture, item, image, color);
+        DrawFill(texture.texture, item, image, color);
 }
 
 // A rectangle of the element's space as a rotated, scaled copy of a whole texture.
-void Renderer::Impl::DrawQuad(SDL_Texture* texture, const platform::DrawItem& item, const Rect& local,
-                              Color color) {
+void Renderer::Impl::DrawQuad(const TextureCache::SpriteTexture& source, const platform::DrawItem& item,
+                              const Rect& local, Color color, const SpritePtr* sprite) {
+    SDL_Texture* texture = source.texture;
     const Affine2& m = item.toWorld;
     // A turned element under a squashed parent is a parallelogram, which a rotated copy cannot draw.
     if (std::fabs(m.a * m.c + m.b * m.d) > 1e-4f * m.ScaleX() * m.ScaleY()) {
@@ -247,17 +297,34 @@ void Renderer::Impl::DrawQuad(SDL_Texture* texture, const platform::DrawItem& it
     SDL_Color c = ToSdl(color);
     SDL_RendererFlip flip = m.Determinant() < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
     // Plain copies and fills are far cheaper than the rotating path, above all in the software renderer.
-    if (angle == 0 && flip == SDL_FLIP_NONE && texture == textures->White()) {
+    bool straight = angle == 0 && flip == SDL_FLIP_NONE;
+    // A turned copy has see-through corners, so only straight copies skip blending.
+    bool opaque = straight && source.opaque && c.a == 255;
+    if (straight && texture == textures->White()) {
+        if (opaque) SetBlend(nullptr, false);
         SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, c.a);
         SDL_RenderFillRectF(sdl, &dst);
+        if (opaque) SetBlend(nullptr, true);
         return;
     }
+    int pixelsW = static_cast<int>(dst.w), pixelsH = static_cast<int>(dst.h);
+    // Stretching a large picture every frame is the software renderer's slowest copy: draw a copy made
+    // at the drawn size instead.
+    constexpr int kStretchCacheArea = 64 * 64;
+    if (straight && sprite && *sprite && pixelsW * pixelsH >= kStretchCacheArea &&
+        (pixelsW != source.width || pixelsH != source.height))
+        if (SDL_Texture* stretched = textures->StretchedSprite(*sprite, source, pixelsW, pixelsH)) {
+            texture = stretched;
+            SetClip(item);  // making the copy drew into another target
+        }
+    if (opaque) SetBlend(texture, false);
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
-    if (angle == 0 && flip == SDL_FLIP_NONE)
+    if (straight)
         SDL_RenderCopyF(sdl, texture, nullptr, &dst);
     else
         SDL_RenderCopyExF(sdl, texture, nullptr, &dst, angle, nullptr, flip);
+    if (opaque) SetBlend(texture, true);
 }
 
 void Renderer::Impl::DrawSkewedQuad(SDL_Texture* texture, const platform::DrawItem& item, const Rect& local,
@@ -278,13 +345,14 @@ void Renderer::Impl::DrawSkewedQuad(SDL_Texture* texture, const platform::DrawIt
 
 void Renderer::Impl::DrawFill(SDL_Texture* texture, const platform::DrawItem& item, const Image& image,
                               Color color) {
-    auto triangles =
-        FillTriangles(image.GetFillMethod(), image.FillOrigin(), image.FillClockwise(), image.FillAmount());
+    std::vector<Vec2>& triangles = fillTriangles;
+    FillTriangles(image.GetFillMethod(), image.FillOrigin(), image.FillClockwise(), image.FillAmount(),
+                  triangles);
     if (triangles.empty()) return;
     SDL_Color c = ToSdl(color);
     const Rect& r = item.local;
-    std::vector<SDL_Vertex> vertices;
-    vertices.reserve(triangles.size());
+    std::vector<SDL_Vertex>& vertices = fillVertices;
+    vertices.clear();
     for (Vec2 uv : triangles) {
         Vec2 local{r.x + uv.x * r.width, r.y + uv.y * r.height};
         Vec2 screen = item.canvas->WorldToScreen(item.toWorld.Apply(local));
@@ -317,7 +385,7 @@ void Renderer::Impl::DrawText(const platform::DrawItem& item, const Text& text) 
         float x = column == 0 ? r.x : column == 1 ? r.x + r.width / 2 - w / 2 : r.x + r.width - w;
         // The line's box is lineHeight tall; the glyph image is centred in it.
         float y = top - lineHeight / 2 - h / 2;
-        DrawQuad(tex.texture, item, {x, y, w, h}, color);
+        DrawQuad({tex.texture, false, tex.width, tex.height}, item, {x, y, w, h}, color);
     }
 }
 

@@ -39,28 +39,97 @@ TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
 }
 
 TextureCache::~TextureCache() {
-    for (auto& [id, e] : sprites_)
-        if (e.texture) SDL_DestroyTexture(e.texture);
+    for (auto& [id, e] : sprites_) {
+        if (e.texture.texture) SDL_DestroyTexture(e.texture.texture);
+        if (e.stretched) SDL_DestroyTexture(e.stretched);
+    }
     for (auto& [key, e] : texts_)
         if (e.texture.texture) SDL_DestroyTexture(e.texture.texture);
     if (white_) SDL_DestroyTexture(white_);
 }
 
-SDL_Texture* TextureCache::ForSprite(const SpritePtr& sprite) {
-    if (!sprite) return white_;
+TextureCache::SpriteTexture TextureCache::ForSprite(const SpritePtr& sprite) {
+    if (!sprite) return {white_, true, 1, 1};
     SpriteEntry& e = sprites_[sprite->Id()];
-    if (e.texture && e.version == sprite->Version()) return e.texture;
-    if (e.texture) SDL_DestroyTexture(e.texture);
-    e.texture = MakeTexture(renderer_, sprite->Width(), sprite->Height(), sprite->Pixels().data());
+    if (e.texture.texture && e.version == sprite->Version()) return e.texture;
+    if (e.texture.texture) SDL_DestroyTexture(e.texture.texture);
+    const auto& pixels = sprite->Pixels();
+    bool opaque = true;
+    for (size_t i = 3; i < pixels.size() && opaque; i += 4) opaque = pixels[i] == 255;
+    e.texture = {MakeTexture(renderer_, sprite->Width(), sprite->Height(), pixels.data()), opaque,
+                 sprite->Width(), sprite->Height()};
     e.version = sprite->Version();
     e.sprite = sprite;
     return e.texture;
 }
 
+SDL_Texture* TextureCache::StretchedSprite(const SpritePtr& sprite, const SpriteTexture& source, int w,
+                                           int h) {
+    if (!sprite || !source.texture) return nullptr;
+    auto it = sprites_.find(sprite->Id());
+    if (it == sprites_.end()) return nullptr;
+    SpriteEntry& e = it->second;
+    if (e.stretched && e.stretchedW == w && e.stretchedH == h && e.stretchedVersion == e.version) {
+        e.lastStretchedUse = frame_;
+        return e.stretched;
+    }
+    // A size seen only this frame may be a step of an animation: wait for it to hold a frame.
+    bool sameSize = e.seenW == w && e.seenH == h;
+    bool held = sameSize && e.seenFrame + 1 == frame_;
+    if (!sameSize) {
+        e.seenW = w;
+        e.seenH = h;
+    }
+    e.seenFrame = frame_;
+    if (!held) return nullptr;
+    if (e.stretched) SDL_DestroyTexture(e.stretched);
+    e.stretched = Stretch(source.texture, w, h);
+    if (!e.stretched) {
+        // A renderer that cannot draw into textures keeps stretching as it draws.
+        Log::Info(std::string("Renderer: no stretched copies (") + SDL_GetError() + ")");
+        canStretch_ = false;
+        return nullptr;
+    }
+    e.stretchedW = w;
+    e.stretchedH = h;
+    e.stretchedVersion = e.version;
+    e.lastStretchedUse = frame_;
+    return e.stretched;
+}
+
+// Draws the texture unmodulated and unblended into a new one of w x h: the same pixels a stretched copy
+// would sample.
+SDL_Texture* TextureCache::Stretch(SDL_Texture* source, int w, int h) {
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!t) return nullptr;
+    SDL_Texture* before = SDL_GetRenderTarget(renderer_);
+    if (SDL_SetRenderTarget(renderer_, t) != 0) {
+        SDL_DestroyTexture(t);
+        return nullptr;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(source, 255, 255, 255);
+    SDL_SetTextureAlphaMod(source, 255);
+    SDL_RenderCopy(renderer_, source, nullptr, nullptr);
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer_, before);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return t;
+}
+
+size_t TextureCache::StretchedCount() const {
+    size_t n = 0;
+    for (const auto& [id, e] : sprites_) n += e.stretched != nullptr;
+    return n;
+}
+
 TextureCache::TextTexture TextureCache::ForText(const std::string& text, int pixelSize, bool bold,
                                                 FontCache& fonts) {
-    TextKey key{text, pixelSize, bold};
-    auto it = texts_.find(key);
+    auto it = texts_.find(TextKeyView{text, pixelSize, bold});
     if (it != texts_.end()) {
         it->second.lastUsed = frame_;
         return it->second.texture;
@@ -78,19 +147,25 @@ TextureCache::TextTexture TextureCache::ForText(const std::string& text, int pix
             Log::Error(std::string("Renderer: cannot draw a text line: ") + TTF_GetError());
         }
     }
-    texts_[key] = {made, frame_};
+    texts_.emplace(TextKey{text, pixelSize, bold}, TextEntry{made, frame_});
     return made;
 }
 
 void TextureCache::EndFrame() {
     if (++frame_ % kSweepEveryFrames != 0) return;
     for (auto it = sprites_.begin(); it != sprites_.end();) {
-        if (it->second.sprite.expired()) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        SpriteEntry& e = it->second;
+        if (e.sprite.expired()) {
+            if (e.texture.texture) SDL_DestroyTexture(e.texture.texture);
+            if (e.stretched) SDL_DestroyTexture(e.stretched);
             it = sprites_.erase(it);
-        } else {
-            ++it;
+            continue;
         }
+        if (e.stretched && frame_ - e.lastStretchedUse > kTextIdleFrames) {
+            SDL_DestroyTexture(e.stretched);
+            e.stretched = nullptr;
+        }
+        ++it;
     }
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (frame_ - it->second.lastUsed > kTextIdleFrames) {

@@ -40,8 +40,8 @@ Canvas* Canvas::Of(const Object& object) {
     return nullptr;
 }
 
-std::vector<Canvas*> Canvas::All(Engine& engine) {
-    std::vector<Canvas*> out;
+void Canvas::All(Engine& engine, std::vector<Canvas*>& out) {
+    out.clear();
     auto collect = [&](Scene* scene) {
         if (!scene) return;
         for (Object* root : scene->Roots())
@@ -51,9 +51,10 @@ std::vector<Canvas*> Canvas::All(Engine& engine) {
     };
     collect(engine.Scenes().ActiveScene());
     collect(&engine.Scenes().Persistent());
-    std::stable_sort(out.begin(), out.end(),
-                     [](Canvas* a, Canvas* b) { return a->sortOrder_ < b->sortOrder_; });
-    return out;
+    // Stable by sort order; an insertion sort, as std::stable_sort takes a buffer from the heap.
+    for (size_t i = 1; i < out.size(); ++i)
+        for (size_t j = i; j > 0 && out[j]->sortOrder_ < out[j - 1]->sortOrder_; --j)
+            std::swap(out[j], out[j - 1]);
 }
 
 }  // namespace platform

@@ -28,8 +28,9 @@ public:
 
     // The canvas above an object (its own included), or null.
     static Canvas* Of(const Object& object);
-    // Shown canvases on root objects, in draw order.
-    static std::vector<Canvas*> All(Engine& engine);
+    // Shown canvases on root objects, in draw order, into `out` (cleared first; a reused buffer keeps a
+    // frame free of allocations).
+    static void All(Engine& engine, std::vector<Canvas*>& out);
 
 protected:
     void Awake() override;

@@ -35,7 +35,8 @@ Rect Intersect(const Rect& a, const Rect& b) {
 
 void DrawList::Build(Engine& engine) {
     items_.clear();
-    for (Canvas* canvas : Canvas::All(engine)) Visit(canvas->GetObject(), canvas, Inherited{});
+    Canvas::All(engine, canvases_);
+    for (Canvas* canvas : canvases_) Visit(canvas->GetObject(), canvas, Inherited{});
 }
 
 void DrawList::Visit(Object& object, Canvas* canvas, const Inherited& in) {

@@ -47,6 +47,7 @@ private:
     void Visit(Object& object, Canvas* canvas, const Inherited& in);
 
     std::vector<DrawItem> items_;
+    std::vector<Canvas*> canvases_;
 };
 
 }  // namespace platform

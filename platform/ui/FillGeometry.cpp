@@ -20,39 +20,45 @@ Vec2 EdgePoint(float degrees) {
     return {0.5f + cs * t, 0.5f + sn * t};
 }
 
-std::vector<Vec2> RadialFan(int origin, bool clockwise, float amount) {
+void RadialFan(int origin, bool clockwise, float amount, std::vector<Vec2>& out) {
     static constexpr float kStart[] = {-90, 0, 90, 180};  // bottom, right, top, left
     float start = kStart[std::clamp(origin, 0, 3)];
     float sweep = 360.0f * amount * (clockwise ? -1.0f : 1.0f);
     float end = start + sweep;
-    // The boundary turns at the corners (45 + k*90 degrees); every corner inside the sweep is a fan point.
-    std::vector<float> angles{start};
+    // The boundary turns at the corners (45 + k*90 degrees); every corner inside the sweep is a fan point
+    // (at most five in a whole turn, so a fixed array).
+    float angles[8] = {start};
+    size_t count = 1;
     float step = clockwise ? -90.0f : 90.0f;
     float corner =
         clockwise ? std::floor((start - 45) / 90) * 90 + 45 : std::ceil((start - 45) / 90) * 90 + 45;
     if (corner == start) corner += step;
-    for (; clockwise ? corner > end : corner < end; corner += step) angles.push_back(corner);
-    angles.push_back(end);
-    std::vector<Vec2> out;
+    for (; (clockwise ? corner > end : corner < end) && count < 7; corner += step) angles[count++] = corner;
+    angles[count++] = end;
     const Vec2 centre{0.5f, 0.5f};
-    for (size_t i = 0; i + 1 < angles.size(); ++i) {
+    for (size_t i = 0; i + 1 < count; ++i) {
         out.push_back(centre);
         out.push_back(EdgePoint(angles[i]));
         out.push_back(EdgePoint(angles[i + 1]));
     }
-    return out;
 }
 
 }  // namespace
 
 std::vector<Vec2> FillTriangles(FillMethod method, int origin, bool clockwise, float amount) {
     std::vector<Vec2> out;
+    FillTriangles(method, origin, clockwise, amount, out);
+    return out;
+}
+
+void FillTriangles(FillMethod method, int origin, bool clockwise, float amount, std::vector<Vec2>& out) {
+    out.clear();
     float a = std::clamp(amount, 0.0f, 1.0f);
     if (method == FillMethod::None || a >= 1.0f) {
         AddQuad(out, 0, 0, 1, 1);
-        return out;
+        return;
     }
-    if (a <= 0) return out;
+    if (a <= 0) return;
     switch (method) {
         case FillMethod::Horizontal:
             origin == FillOrigin::Right ? AddQuad(out, 1 - a, 0, 1, 1) : AddQuad(out, 0, 0, a, 1);
@@ -61,12 +67,11 @@ std::vector<Vec2> FillTriangles(FillMethod method, int origin, bool clockwise, f
             origin == FillOrigin::Top ? AddQuad(out, 0, 1 - a, 1, 1) : AddQuad(out, 0, 0, 1, a);
             break;
         case FillMethod::Radial360:
-            out = RadialFan(origin, clockwise, a);
+            RadialFan(origin, clockwise, a, out);
             break;
         case FillMethod::None:
             break;
     }
-    return out;
 }
 
 }  // namespace platform

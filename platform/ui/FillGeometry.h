@@ -19,5 +19,7 @@ constexpr int RadialBottom = 0, RadialRight = 1, RadialTop = 2, RadialLeft = 3;
 
 // Three points per triangle; empty when nothing shows.
 std::vector<Vec2> FillTriangles(FillMethod method, int origin, bool clockwise, float amount);
+// The same into a reused buffer (cleared first).
+void FillTriangles(FillMethod method, int origin, bool clockwise, float amount, std::vector<Vec2>& out);
 
 }  // namespace platform

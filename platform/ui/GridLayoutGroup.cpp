@@ -29,7 +29,8 @@ int GridLayoutGroup::Columns(int childCount) const {
 }
 
 Vec2 GridLayoutGroup::PreferredSize() const {
-    int n = static_cast<int>(LayoutChildren().size());
+    int n = 0;
+    ForEachLayoutChild([&](const RectTransform&) { ++n; });
     const Padding& p = GetPadding();
     int columns = Columns(n);
     int rows = n == 0 ? 0 : (n + columns - 1) / columns;

@@ -14,7 +14,13 @@ float RowWidth(const std::vector<RectTransform*>& children, float spacing) {
 
 float HorizontalLayoutGroup::PreferredWidth() const {
     const Padding& p = GetPadding();
-    return p.left + p.right + RowWidth(LayoutChildren(), spacing_);
+    float total = 0;
+    int count = 0;
+    ForEachLayoutChild([&](const RectTransform& c) {
+        total += c.Size().x;
+        ++count;
+    });
+    return p.left + p.right + (count == 0 ? 0 : total + spacing_ * static_cast<float>(count - 1));
 }
 
 void HorizontalLayoutGroup::Arrange(const std::vector<RectTransform*>& children) {

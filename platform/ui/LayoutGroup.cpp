@@ -24,29 +24,30 @@ int LayoutGroup::Depth() const {
 
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     std::vector<RectTransform*> out;
-    const Object& self = GetObject();
-    out.reserve(self.ChildCount());
-    for (size_t i = 0; i < self.ChildCount(); ++i) {
-        Object* child = self.Child(i);
-        if (!child->ActiveSelf()) continue;
-        if (auto* rect = child->GetComponent<RectTransform>()) out.push_back(rect);
-    }
+    LayoutChildren(out);
     return out;
 }
 
-LayoutGroup::Signature LayoutGroup::CurrentSignature(const std::vector<RectTransform*>& children) const {
-    Signature sig;
-    sig.reserve(children.size());
-    for (auto* c : children) sig.emplace_back(c, c->Size());
-    return sig;
+void LayoutGroup::LayoutChildren(std::vector<RectTransform*>& out) const {
+    out.clear();
+    ForEachLayoutChild([&](RectTransform& rect) { out.push_back(&rect); });
+}
+
+bool LayoutGroup::SignatureChanged() const {
+    if (children_.size() != lastSignature_.size()) return true;
+    for (size_t i = 0; i < children_.size(); ++i)
+        if (lastSignature_[i].first != children_[i] || lastSignature_[i].second != children_[i]->Size())
+            return true;
+    return false;
 }
 
 void LayoutGroup::RebuildIfDirty() {
-    auto children = LayoutChildren();
+    LayoutChildren(children_);
     Vec2 size = RectOf(GetObject()).Size();
-    if (!dirty_ && size == lastSize_ && CurrentSignature(children) == lastSignature_) return;
-    Arrange(children);
-    lastSignature_ = CurrentSignature(children);
+    if (!dirty_ && size == lastSize_ && !SignatureChanged()) return;
+    Arrange(children_);
+    lastSignature_.clear();
+    for (auto* c : children_) lastSignature_.emplace_back(c, c->Size());
     lastSize_ = RectOf(GetObject()).Size();
     dirty_ = false;
 }

@@ -9,11 +9,11 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/core/Object.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace platform {
-
-class RectTransform;
 
 struct Padding {
     float left = 0, right = 0, top = 0, bottom = 0;
@@ -47,6 +47,10 @@ protected:
     void OnDisable() override;
 
     std::vector<RectTransform*> LayoutChildren() const;
+    void LayoutChildren(std::vector<RectTransform*>& out) const;
+    // Calls f(RectTransform&) for each child LayoutChildren lists, without making the list.
+    template <class F>
+    void ForEachLayoutChild(F f) const;
     // Fraction of the free space put before the children: 0, 0.5 or 1 along each axis (y counted downwards).
     Vec2 AlignmentFraction() const;
     // Places a child with its top-left corner at `topLeft` (x right, y down from the group's top-left).
@@ -55,13 +59,24 @@ protected:
 
 private:
     using Signature = std::vector<std::pair<const RectTransform*, Vec2>>;
-    Signature CurrentSignature(const std::vector<RectTransform*>& children) const;
+    bool SignatureChanged() const;
 
     Padding padding_;
     TextAnchor alignment_ = TextAnchor::UpperLeft;
     bool dirty_ = true;
     Vec2 lastSize_;
     Signature lastSignature_;
+    std::vector<RectTransform*> children_;  // reused each frame, so a steady check allocates nothing
 };
+
+template <class F>
+void LayoutGroup::ForEachLayoutChild(F f) const {
+    const Object& self = GetObject();
+    for (size_t i = 0; i < self.ChildCount(); ++i) {
+        Object* child = self.Child(i);
+        if (!child->ActiveSelf()) continue;
+        if (auto* rect = child->GetComponent<RectTransform>()) f(*rect);
+    }
+}
 
 }  // namespace platform

@@ -22,9 +22,9 @@ void LayoutPass::Run() {
                          [](LayoutGroup* a, LayoutGroup* b) { return a->Depth() < b->Depth(); });
         sorted_ = true;
     }
-    // A group's rebuild may show or hide objects and so change this list; walk a copy.
-    auto groups = groups_;
-    for (LayoutGroup* g : groups)
+    // A group's rebuild may show or hide objects and so change this list; walk a copy (in a reused buffer).
+    running_.assign(groups_.begin(), groups_.end());
+    for (LayoutGroup* g : running_)
         if (std::find(groups_.begin(), groups_.end(), g) != groups_.end()) g->RebuildIfDirty();
 }
 

@@ -23,6 +23,7 @@ public:
 
 private:
     std::vector<LayoutGroup*> groups_;
+    std::vector<LayoutGroup*> running_;
     bool sorted_ = true;
 };
 

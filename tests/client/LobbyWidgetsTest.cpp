@@ -224,7 +224,7 @@ TEST(FireworksField, BurstsStopAtTheParticleCapUntilSomeDie) {
     EXPECT_EQ(field.Particles().size(), std::min<size_t>(300, alive + 40)) << "the burst fills the room left";
 }
 
-TEST_F(LobbyWidgetsTest, FireworksKeepOneObjectPerParticle) {
+TEST_F(LobbyWidgetsTest, FireworksShowOneObjectPerParticle) {
     Object* panel = ui::CreateElement(canvas, "GoldFlow", {1366, 768});
     auto* fireworks = panel->AddComponent<UIFireworks>();
     fireworks->settings.fireworksPerSecond = 6;
@@ -237,10 +237,14 @@ TEST_F(LobbyWidgetsTest, FireworksKeepOneObjectPerParticle) {
     }
     EXPECT_LE(most, 120u);
     EXPECT_GT(most, 100u);  // it ran up against the cap
-    size_t live = 0;
-    for (Object* child : panel->Children())
-        live += child->Name() == "FireworkParticle" && !child->IsDestroying();
-    EXPECT_EQ(live, fireworks->Field().Particles().size());
+    size_t shown = 0, made = 0;
+    for (Object* child : panel->Children()) {
+        if (child->Name() != "FireworkParticle") continue;
+        ++made;
+        shown += child->ActiveSelf();
+    }
+    EXPECT_EQ(shown, fireworks->Field().Particles().size());
+    EXPECT_LE(made, 120u) << "the objects are reused, never more than the cap";
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ TEST_F(ShellFlowTest, TheDemoAccountReachesTheLobbyAndEntersATakeGame) {
     EXPECT_TRUE(gameData::playerId && !gameData::playerId->empty());
     size_t shown = 0;
     for (auto& button : screen->totalGameButtonsArray) shown += button->GetObject().ActiveSelf();
-    EXPECT_EQ(shown, 11u);
+    EXPECT_EQ(shown, 13u);
     EXPECT_FALSE(h.Log().Contains(*gameData::gameKey)) << "the session key is never logged";
 
     ASSERT_TRUE(EnterGame("Btn_zeduruzedar2", "AmericanFunRlt"));

@@ -4,6 +4,7 @@
 #include "TakeGame/TakeButtonRules.h"
 #include "TakeGame/TakeGameController.h"
 #include "gameData.h"
+#include "platform/core/Log.h"
 
 using platform::PointerButton;
 using platform::PointerEventData;
@@ -23,11 +24,12 @@ void TakeBetPos::Start() {
     }));
     pointer_.push_back(button->OnPointerUp().Subscribe([this](const PointerEventData&) { StopHold(); }));
     pointer_.push_back(button->OnPointerExit().Subscribe([this](const PointerEventData&) {
+        if (!look.exitLog.empty()) platform::Log::Info(look.exitLog);
         StopHold();
-        Highlight(false);
+        if (look.hoverGlow) Highlight(false);
     }));
     pointer_.push_back(button->OnPointerEnter().Subscribe([this](const PointerEventData&) {
-        if (IsEnabled()) Highlight(true);
+        if (look.hoverGlow && IsEnabled()) Highlight(true);
     }));
     pointer_.push_back(button->OnPointerClick().Subscribe([this](const PointerEventData& e) {
         if (longPressStarted_) {
@@ -67,7 +69,7 @@ void TakeBetPos::SetEnabled(bool enabled) {
     if (platform::Button* button = PositionButton()) button->SetInteractable(enabled);
     if (!enabled) {
         StopHold();
-        Highlight(false);
+        if (look.disablingClearsHighlight) Highlight(false);
     }
 }
 
@@ -100,6 +102,10 @@ void TakeBetPos::ShowStake() {
 void TakeBetPos::Highlight(bool value) {
     for (auto& g : glow)
         if (g) g->SetActive(value);
+    if (target && look.highlightScale != 1) {
+        const float scale = value ? look.highlightScale : 1.0f;
+        target->SetLocalScale({scale, scale});
+    }
 }
 
 void TakeBetPos::showWinmarker() {

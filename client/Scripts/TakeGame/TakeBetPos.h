@@ -2,6 +2,7 @@
 // the stake, the glow while the pointer rests on it, and the pointer handling: a click places (primary)
 // or removes (secondary) one chip; with the long press on, holding places the first chip after
 // `holdDelay` and one more every `repeatRate`, and the click that ends a long press places none.
+// How the highlight looks and when it goes off is the game's `look`.
 #pragma once
 
 #include <string>
@@ -10,9 +11,20 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 class TakeGameController;
+
+// How a position shows its highlight. The default glows while the pointer rests on an enabled position;
+// a game that highlights positions itself (a light running round them) turns the hover glow off, keeps
+// the highlight when the positions are disabled and enlarges `target` while it is on.
+struct PositionLook {
+    bool hoverGlow = true;
+    bool disablingClearsHighlight = true;
+    float highlightScale = 1;  // `target`'s scale while highlighted
+    std::string exitLog{};     // a line written when the pointer leaves the position
+};
 
 class TakeBetPos : public platform::Component {
 public:
@@ -25,6 +37,8 @@ public:
     platform::Ref<platform::Object> winMarker;
     platform::Ref<platform::Object> coin;
     platform::Ref<platform::Text> valTxt;
+    platform::Ref<platform::RectTransform> target;  // enlarged while highlighted (with a look that scales)
+    PositionLook look;
     int betIndex = 0;
     platform::Ref<TakeGameController> manager;
     double holdDelay = 0.5;

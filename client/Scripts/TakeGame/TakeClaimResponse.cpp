@@ -24,6 +24,9 @@ TakeClaimResponse TakeClaimResponse::Parse(std::string_view body, const TakeRoun
     if (r.answer.Ok() && !game.IsOutcome(r.lastWinNumber)) {
         r.answer = TakeAnswer::Unreadable("\"last_win_number\": " + std::to_string(r.lastWinNumber) +
                                           " is outside 0.." + std::to_string(game.outcomeCount - 1));
+    } else if (std::string why = game.Unshowable(r.lastBonus, r.historyNumber);
+               r.answer.Ok() && !why.empty()) {
+        r.answer = TakeAnswer::Unreadable(why);
     }
     return r;
 }

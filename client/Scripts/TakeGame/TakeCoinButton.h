@@ -15,8 +15,8 @@ public:
     platform::SpritePtr selectedSprite;
 
     virtual void SetSelected(bool selected);
-    void setActive();
-    void setDeActive();
+    virtual void setActive();
+    virtual void setDeActive();
     bool Selected() const { return selected_; }
     // `coinButton`, or the button on the chip's own object.
     platform::Button* ButtonOf() const;

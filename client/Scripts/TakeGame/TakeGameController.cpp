@@ -249,11 +249,9 @@ void TakeGameController::Carry(const TakeAction& a) {
             if (wheelSpinner) wheelSpinner->SpinToNumber(a.number);
             return;
         case Kind::RestWheel:
-            if (wheelSpinner) wheelSpinner->SetWheelPosition(a.number);
-            return;
+            return RestResult(a.number);
         case Kind::CoinShower:
-            if (funGreenCoinAnimClass) funGreenCoinAnimClass->startCoinAnim();
-            return;
+            return StartCoinShower();
         case Kind::StartTake:
             return StartTake();
         case Kind::StopSounds:
@@ -268,6 +266,15 @@ void TakeGameController::Carry(const TakeAction& a) {
             }
             return;
     }
+}
+
+void TakeGameController::StartCoinShower() {
+    funGreenCoinAnim* shower = funGreenCoinAnimClass.Get();
+    if (coinfallAnim) {
+        coinfallAnim->SetActive(true);
+        shower = coinfallAnim->GetComponent<funGreenCoinAnim>();
+    }
+    if (shower) shower->startCoinAnim();
 }
 
 void TakeGameController::LeaveGame(const std::string& scene, bool click) {
@@ -305,8 +312,16 @@ void TakeGameController::ApplyButtons() {
 }
 
 void TakeGameController::ShowStakes() {
-    for (size_t i = 0; i < BetPosButtons.size(); ++i)
-        if (BetPosButtons[i]) BetPosButtons[i]->setValuesTo(cycle_->Book().Stake(i));
+    // An empty table is reset position by position, which also puts every highlight out.
+    const bool empty = cycle_->Book().TotalBet() <= 0;
+    for (size_t i = 0; i < BetPosButtons.size(); ++i) {
+        if (!BetPosButtons[i]) continue;
+        if (empty) {
+            BetPosButtons[i]->resetValues();
+        } else {
+            BetPosButtons[i]->setValuesTo(cycle_->Book().Stake(i));
+        }
+    }
 }
 
 void TakeGameController::UpdateScoreBoard() {
@@ -393,6 +408,10 @@ platform::Routine TakeGameController::AnimateTake() {
 
 void TakeGameController::ShowBonus(int bonus) {
     if (bonusPopup) bonusPopup->ShowBonus(bonus);
+}
+
+void TakeGameController::RestResult(int number) {
+    if (wheelSpinner) wheelSpinner->SetWheelPosition(number);
 }
 
 std::vector<int> TakeGameController::PositionMaxima() const {

@@ -32,7 +32,7 @@ public:
 
     // Scene settings.
     platform::Ref<platform::Text> balanceTxt, totalBetTxt, totalWinTxt, msgTxt, timerTxt;
-    platform::Ref<BonusPopupAnimator> bonusPopup;  // shown after a spin with a bonus, hidden at 10 s
+    platform::Ref<BonusPopupAnimator> bonusPopup;   // shown after a spin with a bonus, hidden at 10 s
     platform::Ref<platform::Image> timerFillImage;  // games whose clock has a fill
     std::vector<platform::Ref<TakeBetPos>> BetPosButtons;
     std::vector<platform::Ref<TakeCoinButton>> Coins;
@@ -41,6 +41,8 @@ public:
     platform::Ref<TakeWinManager> WinManagerClass;
     platform::Ref<gameCounterUpdate> gameCounterUpdateClass;
     platform::Ref<funGreenCoinAnim> funGreenCoinAnimClass;
+    // Games that reach the coin shower through the object carrying it: shown first, then its shower started.
+    platform::Ref<platform::Object> coinfallAnim;
     platform::Ref<platform::Button> BetButton, PrevButton, TakeButton, CancelBetButton,
         CancelSpecificBetButton, DoubleButton, ZoomButton;
     platform::Ref<platform::Object> BetButtonAnim, PrevBtnAnim, TakeButtonAnim, CancelBetButtonAnim,
@@ -92,6 +94,8 @@ protected:
     // A chip is about to go on an open position, or a rebet has just been put on the table.
     virtual void BeforeChipsPlaced() {}
     virtual void ShowBonus(int bonus);
+    // The result display comes to rest on the round's (or the last) result: the wheel by default.
+    virtual void RestResult(int number);
     virtual void ShowHistory() {}
     virtual void UpdateScoreBoard();
 
@@ -105,6 +109,7 @@ private:
     void MirrorSession() const;
     void SendBet();
     void StartTake();
+    void StartCoinShower();
     void LeaveGame(const std::string& scene, bool click);
     void AfterBetChange(const BetOutcome& outcome);
     std::optional<size_t> IndexOf(const TakeBetPos& position) const;

@@ -55,6 +55,7 @@ TakeGameSettings TakeGameSettings::DizirAviro() {
     s.buttons = TakeButtonLayout::ClearAndDouble;
     s.hasCancelLast = false;
     s.cancelHighlights = false;
+    s.logsEmptyTable = true;
     s.messages = {.amusement = "FOR AMUSEMENT ONLY",
                   .realGame = "FOR AMUSEMENT ONLY",  // the draw message ignores the stakes
                   .bettingOpen = "MINIMUM BET IS 2",

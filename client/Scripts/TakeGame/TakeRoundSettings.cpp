@@ -21,6 +21,17 @@ bool TakeRoundSettings::StartsCoinShower(int bonus) const {
     }
 }
 
+std::string TakeRoundSettings::Unshowable(int bonus, std::span<const int> history) const {
+    if (bonusPictures > 0 && (bonus < 1 || bonus > bonusPictures))
+        return "bonus " + std::to_string(bonus) + " is outside 1.." + std::to_string(bonusPictures);
+    if (!historyPictures) return {};
+    for (int n : history)
+        if (n != -1 && !IsOutcome(n))
+            return "history entry " + std::to_string(n) + " is outside 0.." +
+                   std::to_string(outcomeCount - 1);
+    return {};
+}
+
 bool TakeRoundSettings::IsResyncSecond(int second) const {
     return std::ranges::find(resyncSeconds, second) != resyncSeconds.end();
 }
@@ -69,6 +80,8 @@ TakeRoundSettings TakeRoundSettings::DizirAviro() {
     s.hasBonusPopup = false;
     s.coinShower = CoinShower::TwoOrFour;
     s.outcomeCount = 10;
+    s.bonusPictures = 10;
+    s.historyPictures = true;
     s.exit = ExitStyle::ClickAndClose;
     return s;
 }

@@ -4,6 +4,7 @@
 // in TakeGameSettings.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,11 @@ struct TakeRoundSettings {
     bool hasBlink = true;  // the clock-base blink of the last seconds before betting closes
     bool hasBonusPopup = true;
     CoinShower coinShower = CoinShower::Never;
-    int outcomeCount = 38;       // results lie in 0 .. outcomeCount - 1
+    int outcomeCount = 38;  // results lie in 0 .. outcomeCount - 1
+    // Games that show the bonus as one of their pictures take only bonuses 1 .. bonusPictures (0: any).
+    int bonusPictures = 0;
+    // Games that show each history entry as a picture take only outcomes (and -1, no result) there.
+    bool historyPictures = false;
     bool wholeWinAmount = true;  // the amount won is read as a whole number (a fraction dropped)
     ExitStyle exit = ExitStyle::Plain;
     double exitWait = 0;     // seconds between the exit sound and the lobby (SoundAndWait)
@@ -46,6 +51,8 @@ struct TakeRoundSettings {
     std::string ClockTextOf(int second) const;
     bool StartsCoinShower(int bonus) const;
     bool IsOutcome(int number) const { return number >= 0 && number < outcomeCount; }
+    // Why a result's bonus and history cannot be shown by this game; empty when they can.
+    std::string Unshowable(int bonus, std::span<const int> history) const;
     bool IsResyncSecond(int second) const;
     // The clock fill with `remaining` seconds of a `totalGameTime` round left: 0 at the round's start, 1 at
     // the draw. The round length is checked above 0 before any fill is asked for.

@@ -18,6 +18,8 @@ TakeWinResponse TakeWinResponse::Parse(std::string_view body, const TakeRoundSet
     } else if (!game.IsOutcome(r.winNumber)) {
         r.answer = TakeAnswer::Unreadable("\"win_number\": " + std::to_string(r.winNumber) +
                                           " is outside 0.." + std::to_string(game.outcomeCount - 1));
+    } else if (std::string why = game.Unshowable(r.bonus, r.historyNumber); !why.empty()) {
+        r.answer = TakeAnswer::Unreadable(why);
     }
     return r;
 }

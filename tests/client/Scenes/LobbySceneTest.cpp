@@ -101,8 +101,9 @@ TEST_F(LobbySceneTest, StartsWithTheResetAndShowsTheElevenGamesOnOffer) {
     EXPECT_EQ(screen_->playerBalanceTxt->GetText(), "2500.75");
     EXPECT_EQ(screen_->adminMessageBoard->bulletinText->GetText(),
               "Welcome to Orvanta games. This is strictly for amusement only!");
-    EXPECT_EQ(Shown().size(), 11u);
-    EXPECT_FALSE(Tile("Btn_diziraviro")->ActiveSelf()) << "its code is not on offer";
+    EXPECT_EQ(Shown().size(), 13u);
+    EXPECT_TRUE(Tile("Btn_diziraviro")->ActiveSelf());
+    EXPECT_FALSE(Tile("Btn_razu2zuzTimer")->ActiveSelf()) << "its code is not on offer";
     EXPECT_TRUE(AllEnabled(true));
     EXPECT_TRUE(h_.Log().Contains("player: P1  Agent: A1  Stockey: S1"));
 }
@@ -114,7 +115,7 @@ TEST_F(LobbySceneTest, DuplicateAndUnknownCodesShowOnlyTheFirstButtonOfEachOffer
     EXPECT_FALSE(Tile("Btn_zeduruzedar2")->ActiveSelf());
     EXPECT_TRUE(Tile("Btn_zeduruzedar1")->ActiveSelf());
     EXPECT_FALSE(Tile("Btn_veradiverYellow")->ActiveSelf());
-    EXPECT_EQ(Shown().size(), 9u);
+    EXPECT_EQ(Shown().size(), 11u);
     EXPECT_FALSE(platform::testing::ReachableAt(h_.GetEngine(), *Tile("Btn_zeduruzedar2")))
         << "a hidden button cannot be pressed";
 }

@@ -130,4 +130,25 @@ TEST(Tone, HasItsLengthPeakAndQuietEnds) {
     EXPECT_TRUE(RenderTone({.duration = 0}).empty());
 }
 
+TEST(Tone, ClipKnowsItsLengthAtOnceAndMakesTheSamplesOnFirstUse) {
+    ToneDef def{.frequency = 300, .duration = 0.25, .sampleRate = 8000, .name = "beep"};
+    int renders = 0;
+    auto clip = AudioClip::Generated(ToneSampleCount(def), def.sampleRate, 1, [&] {
+        ++renders;
+        return RenderTone(def);
+    });
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->FrameCount(), 2000u);
+    EXPECT_DOUBLE_EQ(clip->Duration(), 0.25);
+    EXPECT_EQ(renders, 0) << "nothing is made until the samples are asked for";
+    auto samples = clip->FloatSamples();
+    EXPECT_EQ(std::vector<float>(samples.begin(), samples.end()), RenderTone(def));
+    EXPECT_EQ(clip->ByteSize(), 2000u * sizeof(float));
+    EXPECT_EQ(renders, 1);
+    auto made = MakeTone(def);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->FrameCount(), 2000u);
+    EXPECT_EQ(MakeTone({.duration = 0}), nullptr);
+}
+
 }  // namespace

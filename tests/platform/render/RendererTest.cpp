@@ -1,5 +1,6 @@
-// Headless drawing: draw order follows sibling order, fills cover the right part of an image, and the
-// gallery draws and saves as a PNG.
+// Headless drawing: draw order follows sibling order, fills cover the right part of an image, the
+// shortcuts (a background drawn as the clear, a stretched sprite drawn from a copy at its size, opaque
+// pictures without blending) draw what the plain path draws, and the gallery draws and saves as a PNG.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -94,6 +95,42 @@ TEST(RendererTest, FillsCoverTheirPartOfTheImage) {
         EXPECT_EQ(s.At(300 + c.filled.x, 200 + c.filled.y), kRed);
         EXPECT_NE(s.At(300 + c.empty.x, 200 + c.empty.y), kRed);
     }
+}
+
+TEST(RendererTest, ShortcutsDrawWhatThePlainPathDraws) {
+    Drawn s;
+    ASSERT_TRUE(s.renderer);
+    const Color kGreen = Color::FromBytes(0, 128, 0, 255);
+    Object* background = s.Box(s.canvas, "background", 0, 0, 1366, 768);
+    background->AddComponent<Image>(nullptr, kGreen);
+    // A soft, see-through picture stretched far beyond its pixels, drawn half faded.
+    Object* glow = s.Box(s.canvas, "glow", 100, 100, 600, 300);
+    auto* glowImage = glow->AddComponent<Image>(SpriteShapes::Circle(16, {1, 1, 0, 1}), Color{1, 1, 1, 0.5f});
+    // An opaque picture drawn opaque, and the same faded (which must still blend).
+    Object* solid = s.Box(s.canvas, "solid", 800, 100, 200, 200);
+    solid->AddComponent<Image>(SpriteShapes::FilledRect(8, 8, kRed));
+    Object* faded = s.Box(s.canvas, "faded", 1050, 100, 200, 200);
+    faded->AddComponent<Image>(SpriteShapes::FilledRect(8, 8, kRed), Color{1, 1, 1, 0.5f});
+    s.h.Step();
+    FrameCapture first = s.renderer->CaptureFrame();  // before any copy is made
+    for (int frame = 0; frame < 3; ++frame) s.h.Step();
+    FrameCapture later = s.renderer->CaptureFrame();
+    ASSERT_EQ(first.rgba.size(), later.rgba.size());
+    int worst = 0;
+    for (size_t i = 0; i < first.rgba.size(); ++i)
+        worst = std::max(worst, std::abs(first.rgba[i] - later.rgba[i]));
+    EXPECT_LE(worst, 2) << "the stretched copy draws the pixels the stretched draw did";
+    EXPECT_EQ(s.At(50, 50), kGreen) << "the background";
+    EXPECT_EQ(s.At(900, 200), kRed);
+    Color mixed = s.At(1150, 200);
+    EXPECT_NEAR(mixed.r, 0.5f, 0.02f);
+    EXPECT_NEAR(mixed.g, 0.25f, 0.02f);
+    Color lit = s.At(400, 250);
+    EXPECT_NEAR(lit.r, 0.5f, 0.02f) << "the glow's middle, half yellow over green";
+    // A fading picture changes every frame and is still drawn right.
+    glowImage->SetAlpha(1);
+    s.h.Step();
+    EXPECT_NEAR(s.At(400, 250).r, 1.0f, 0.02f);
 }
 
 TEST(RendererTest, GalleryDrawsHeadlessAndSavesAPng) {
