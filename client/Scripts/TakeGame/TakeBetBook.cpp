@@ -127,6 +127,7 @@ TakeRoundState TakeBetBook::RoundState() const {
             .totalBet = totalBet_,
             .previousBetAmount = previousBetAmount_,
             .balance = balance_,
+            .leaving = leaving_,
             .cancelArmed = lastChanged_.has_value()};
 }
 

@@ -56,6 +56,8 @@ public:
 
     // Round steps of the cycle and the exchanges.
     void SetPhase(TakePhase phase) { phase_ = phase; }
+    // The player chose to leave: from now on nothing is staked and every control is off.
+    void Leave() { leaving_ = true; }
     void SetBalance(double balance) { balance_ = platform::Money::ToCent(balance); }
     // The server accepted the stakes on the table: they become the bet rebet repeats.
     void StoreAccepted();
@@ -70,7 +72,7 @@ public:
     void ResetTable();
 
     TakePhase Phase() const { return phase_; }
-    bool IsOpen() const { return phase_ == TakePhase::Open; }
+    bool IsOpen() const { return phase_ == TakePhase::Open && !leaving_; }
     double Balance() const { return balance_; }
     int TotalBet() const { return totalBet_; }
     int PreviousBetAmount() const { return previousBetAmount_; }
@@ -99,4 +101,5 @@ private:
     int previousBetAmount_ = 0;
     std::optional<size_t> lastChanged_;
     TakePhase phase_ = TakePhase::Closed;
+    bool leaving_ = false;
 };

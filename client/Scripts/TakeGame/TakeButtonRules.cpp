@@ -69,6 +69,7 @@ TakeButtonStates TakeOffered(const TakeGameSettings& s, bool takeEnabled) {
 }  // namespace
 
 TakeButtonStates TakeButtonRules::For(const TakeRoundState& state, const TakeGameSettings& settings) {
+    if (state.leaving) return AllOff(state, settings);
     switch (state.phase) {
         case TakePhase::Open:
             return Staking(state, settings);

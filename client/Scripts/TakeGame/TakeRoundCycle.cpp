@@ -179,14 +179,15 @@ void TakeRoundCycle::EnableBetting(TakeActions& out) {
 }
 
 TakeActions TakeRoundCycle::BetButton() {
-    if (left_ || !TakeButtonRules::BetButtonSends(book_.RoundState()) || record_.betAccepted) return {};
+    if (left_ || exiting_ || !TakeButtonRules::BetButtonSends(book_.RoundState()) || record_.betAccepted)
+        return {};
     TakeActions out{TakeAction::Play(TakeSound::ButtonClick)};
     BetSendStep(out);
     return out;
 }
 
 void TakeRoundCycle::BetSendStep(TakeActions& out) {
-    if (book_.TotalBet() <= 0 || record_.betAccepted || record_.betSend || betInFlight_) return;
+    if (exiting_ || book_.TotalBet() <= 0 || record_.betAccepted || record_.betSend || betInFlight_) return;
     // Marked before anything is sent, so neither the Bet button nor a mark can start a second send.
     record_.betSend = true;
     betInFlight_ = true;
@@ -309,7 +310,8 @@ void TakeRoundCycle::ShowLoss(TakeActions& out) {
 
 TakeActions TakeRoundCycle::TakeButton() {
     // One press pays once: from here until the answer the phase is Claiming and Take is disabled.
-    if (left_ || !TakeButtonRules::TakeButtonClaims(book_.RoundState()) || !(record_.winAmount > 0))
+    if (left_ || exiting_ || !TakeButtonRules::TakeButtonClaims(book_.RoundState()) ||
+        !(record_.winAmount > 0))
         return {};
     TakeActions out{TakeAction::Play(TakeSound::ButtonClick)};
     SetPhase(TakePhase::Claiming, out);
@@ -416,10 +418,12 @@ TakeActions TakeRoundCycle::Exit() {
         case ExitStyle::ClickAndClose:
             return Then({TakeAction::Play(TakeSound::ExitClick)}, CloseThisGame());
         case ExitStyle::SoundAndWait:
-            // The game runs on while the exit sound plays; only a second press is ignored.
+            // The game runs on while the exit sound plays, but the player chose to leave: nothing more is
+            // staked, sent or taken, and a second press is ignored.
             exiting_ = true;
-            return {TakeAction::Of(Kind::StopSounds), TakeAction::Play(TakeSound::Exit),
-                    TakeAction::LeaveFor("Lobby", false, round_.exitWait)};
+            book_.Leave();
+            return {TakeAction::Of(Kind::StopSounds), TakeAction::Of(Kind::Buttons),
+                    TakeAction::Play(TakeSound::Exit), TakeAction::LeaveFor("Lobby", false, round_.exitWait)};
         default:
             return Leave("Lobby", false);
     }

@@ -66,6 +66,7 @@ TakeRoundSettings TakeRoundSettings::VerAdiverYellow() {
     s.tick = TickRule::LastNine;
     s.coinShower = CoinShower::TwoToFifteen;
     s.outcomeCount = 10;
+    s.historyPictures = true;  // a history entry indexes the cells' numbers
     s.exit = ExitStyle::SoundAndWait;
     s.exitWait = 2.4;
     return s;
@@ -102,6 +103,7 @@ TakeRoundSettings TakeRoundSettings::VerAdiverGreen() {
     s.tick = TickRule::LastNine;
     s.coinShower = CoinShower::TwoOrFour;
     s.outcomeCount = 10;
+    s.historyPictures = true;  // a history entry indexes the cells' numbers
     s.wholeWinAmount = false;  // its exit control is bound to the way out of a failed request
     return s;
 }

@@ -18,5 +18,6 @@ struct TakeRoundState {
     int totalBet = 0;
     int previousBetAmount = 0;
     double balance = 0;
+    bool leaving = false;      // the player chose to leave: every control off
     bool cancelArmed = false;  // a position has changed since the last cancel-last
 };

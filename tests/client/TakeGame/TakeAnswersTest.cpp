@@ -96,6 +96,20 @@ TEST(TakeAnswers, ResultValues) {
         TakeWinResponse::Parse(R"({"success":true,"win_number":17})", TakeRoundSettings::VerAdiverGreen())
             .answer.kind,
         K::Unreadable);
+
+    // A history entry the game has no result for is a malformed answer, never an index; -1 is "none".
+    const TakeRoundSettings tenNumbers = TakeRoundSettings::VerAdiverYellow();
+    const std::pair<const char*, K> histories[] = {
+        {R"("history_number":[9,-1,0])", K::Success},
+        {R"("history_number":[9,10])", K::Unreadable},
+        {R"("history_number":[-2])", K::Unreadable},
+    };
+    for (const auto& [history, kind] : histories) {
+        const std::string win = std::string(R"({"success":true,"win_number":3,)") + history + "}";
+        EXPECT_EQ(TakeWinResponse::Parse(win, tenNumbers).answer.kind, kind) << win;
+        const std::string claim = std::string(R"({"success":true,"last_win_number":3,)") + history + "}";
+        EXPECT_EQ(TakeClaimResponse::Parse(claim, tenNumbers).answer.kind, kind) << claim;
+    }
 }
 
 TEST(TakeAnswers, ClaimValues) {

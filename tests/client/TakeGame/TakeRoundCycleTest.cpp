@@ -459,13 +459,20 @@ TEST(TakeRoundCycle, TheWaysOutOfEachKindOfGame) {
     EXPECT_EQ(roruzo.CloseThisGame(), TakeActions{TakeAction::LeaveFor("Lobby", false)});
 
     // The yellow game plays its exit sound and leaves 2.4 s later, once, running on meanwhile.
+    // While the exit sound plays nothing more is staked or sent and every control is off.
     TakeRoundCycle yellow = Cycle(TakeRoundSettings::VerAdiverYellow());
     yellow.Enter(Entry(30));
+    ASSERT_TRUE(yellow.Book().Place(1, 5).changed);
     TakeActions exit = yellow.Exit();
     EXPECT_TRUE(Plays(exit, TakeSound::Exit));
     EXPECT_EQ(exit.back(), TakeAction::LeaveFor("Lobby", false, 2.4));
     EXPECT_TRUE(yellow.Exit().empty());
     EXPECT_FALSE(yellow.OnSecondMark(29).empty());
+    EXPECT_FALSE(yellow.Book().Place(2, 5).changed);
+    EXPECT_TRUE(yellow.BetButton().empty());
+    EXPECT_FALSE(Has(yellow.OnSecondMark(10), Kind::SendBet));
+    const TakeButtonStates off = TakeButtonRules::For(yellow.Book().RoundState(), yellow.Betting());
+    EXPECT_FALSE(off.take.enabled || off.bet.enabled || off.prev.enabled || off.positions);
     EXPECT_EQ(LeavesFor(yellow.OnResyncFailed("down")), "Lobby");
 }
 
