@@ -67,6 +67,8 @@ public:
     // Answers held by a delay until the server's clock reaches their time.
     int HeldAnswers() const { return activity_.Held(); }
     bool Idle() const { return PendingWork() == 0; }
+    // Work started so far: unchanged across a look at other counters, nothing began meanwhile.
+    unsigned long long WorkBegun() const { return activity_.Begun(); }
     // Waits in real time, at most `limit`, until Idle(); true when it got there.
     bool WaitIdle(std::chrono::milliseconds limit) const;
 

@@ -118,9 +118,13 @@ private:
     void Read() {
         ws_.async_read(buffer_, [self = shared_from_this()](beast::error_code error, size_t) {
             if (error) return self->Closed();
+            // Busy from the moment the frame is counted as received until its replies are queued: a
+            // harness that sees the frame arrived and the server idle knows the answers are written.
+            self->owner_->activity.BeginWork();
             std::string frame = beast::buffers_to_string(self->buffer_.data());
             self->buffer_.consume(self->buffer_.size());
             for (auto& reply : self->owner_->Received(self->id_, frame)) self->QueueText(std::move(reply));
+            self->owner_->activity.EndWork();
             self->Read();
         });
     }
