@@ -2,6 +2,7 @@
 // The client's win values and credit are checked and a mismatch logged: the server pays from its own.
 #include "devserver/SpinGameRoutes.h"
 
+#include <array>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -25,6 +26,16 @@ TakeGameRules RouletteSpinRules() {
     form.stakeFields = {{"bet_values", 156}};
     form.winValueCount = 37;
     return TakeGameRules::Roulette(form, RouletteTableBuilder::European(), {2, 3});
+}
+
+// Zadu-2-Vad Udo: ten numbers, a unit on the drawn one returns 9 with the stake; the multipliers up to 10
+// show on the wheel, the higher ones in the game's popup.
+TakeGameRules Zadu2VadUdoRules() {
+    TakeGameSettings form;
+    form.gameCode = "G-13";
+    form.stakeFields = {{"bet_values", 10}};
+    form.winValueCount = 0;
+    return TakeGameRules::Numbers(form, 10, {9}, {2, 3, 5, 10, 12, 20, 50});
 }
 
 struct SpinResult {
@@ -60,8 +71,10 @@ HttpAnswer RefuseSpin(const std::string& message) {
 }  // namespace
 
 const TakeGameRules* SpinGameRoutes::RulesOf(std::string_view gameCode) {
-    static const TakeGameRules kRouletteSpin = RouletteSpinRules();
-    return gameCode == kRouletteSpin.gameCode ? &kRouletteSpin : nullptr;
+    static const std::array<TakeGameRules, 2> kGames{RouletteSpinRules(), Zadu2VadUdoRules()};
+    for (const TakeGameRules& rules : kGames)
+        if (gameCode == rules.gameCode) return &rules;
+    return nullptr;
 }
 
 void SpinGameRoutes::Register(RouteTable& routes, ServerContext& context) {

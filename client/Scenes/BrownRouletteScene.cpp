@@ -218,21 +218,10 @@ void BuildControls(Object* canvas, BrownRoulette& game) {
 
 void BuildPopup(Object* canvas, BrownRoulette& game) {
     auto* popup = canvas->CreateChild("Popup")->AddComponent<popupMessage>();
-    const Vec2 size{420, 90};
-    Image* message =
-        ui::CreateImage(canvas, "PopupMessage", size, {kTablePos.x, kTablePos.y},
-                        SpriteShapes::RoundedRect(420, 90, 18, style::kPanel, 3, style::kAccent));
-    message->SetRaycastTarget(false);
-    popup->message = &message->GetObject();
-    const std::array<Color, 6> fills{style::kButton, style::kSuccess, style::kAccent,
-                                     style::kDanger, style::kPanel,   style::kDanger};
-    for (Color fill : fills)
-        popup->images.push_back(SpriteShapes::RoundedRect(420, 90, 18, fill, 3, style::kText));
-    popup->captions = {"PLACE YOUR BETS", "BET ACCEPTED", "LAST CALL",
-                       "NO MORE BETS",    "PLEASE WAIT",  "MINIMUM BET IS 2"};
-    popup->caption =
-        ui::CreateText(&message->GetObject(), "Caption", "", style::kHeadingSize, size, {}, style::kText);
-    popup->caption->SetBold(true);
+    roulette::BuildPictureMessage(
+        canvas, *popup, {kTablePos.x, kTablePos.y},
+        {style::kButton, style::kSuccess, style::kAccent, style::kDanger, style::kPanel, style::kDanger},
+        {"PLACE YOUR BETS", "BET ACCEPTED", "LAST CALL", "NO MORE BETS", "PLEASE WAIT", "MINIMUM BET IS 2"});
     game.Popupmsg = popup;
 }
 

@@ -10,6 +10,7 @@
 #include "client/Scenes/LobbyScene.h"
 #include "client/Scenes/LoginScene.h"
 #include "client/Scenes/PlinkoScene.h"
+#include "client/Scenes/Zadu2VadUdoScene.h"
 #include "client/Scenes/ZedUruzedarEuropeanScene.h"
 #include "platform/core/SceneManager.h"
 
@@ -30,6 +31,7 @@ void RegisterClientScenes(platform::SceneManager& scenes, const ClientSettings& 
     scenes.Register("DizirAviro", BuildDizirAviroScene);
     scenes.Register("Zereduza", BuildZereduzaScene);
     scenes.Register("BrownRoulette", BuildBrownRouletteScene);
+    scenes.Register("Zadu2VadUdo", BuildZadu2VadUdoScene);
 }
 
 }  // namespace scenes

@@ -48,6 +48,22 @@ Object* BuildCanvas(Scene& scene, bool backKeyToLobby) {
     return canvas;
 }
 
+void BuildPictureMessage(Object* canvas, popupMessage& popup, Vec2 at, const std::array<Color, 6>& fills,
+                         std::vector<std::string> captions) {
+    const Vec2 size{420, 90};
+    Image* message =
+        ui::CreateImage(canvas, "PopupMessage", size, at,
+                        SpriteShapes::RoundedRect(420, 90, 18, style::kPanel, 3, style::kAccent));
+    message->SetRaycastTarget(false);
+    popup.message = &message->GetObject();
+    for (Color fill : fills)
+        popup.images.push_back(SpriteShapes::RoundedRect(420, 90, 18, fill, 3, style::kText));
+    popup.captions = std::move(captions);
+    popup.caption =
+        ui::CreateText(&message->GetObject(), "Caption", "", style::kHeadingSize, size, {}, style::kText);
+    popup.caption->SetBold(true);
+}
+
 Text* BuildFigure(Object* canvas, const std::string& caption, Vec2 at, float width) {
     Image* box = ui::CreateImage(canvas, caption + "Box", {width, 58}, at,
                                  ControlSprite({width, 58}, 10, style::kPanel, 2, style::kPanelBorder));

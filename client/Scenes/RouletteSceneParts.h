@@ -5,6 +5,10 @@
 // differs (positions, sizes, labels, which controls exist) and adds its own pieces.
 #pragma once
 
+#include <array>
+
+#include "SpinGame/popupMessage.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -42,6 +46,10 @@ Game* AddGame(platform::Scene& scene, const std::string& name) {
 // A captioned figure box "<caption>Box"; returns its value text.
 platform::Text* BuildFigure(platform::Object* canvas, const std::string& caption, platform::Vec2 at,
                             float width);
+
+// The picture message at `at`: a panel per key slot in its fill, with its words over it.
+void BuildPictureMessage(platform::Object* canvas, popupMessage& popup, platform::Vec2 at,
+                         const std::array<platform::Color, 6>& fills, std::vector<std::string> captions);
 
 // A rounded control; with `glow`, a hidden highlight frame "Highlight" on it is handed back there.
 platform::Button* BuildControl(platform::Object* parent, const std::string& name, const std::string& label,

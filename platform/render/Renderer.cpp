@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "platform/core/Log.h"
+#include "platform/render/BackdropCache.h"
 #include "platform/render/FontCache.h"
 #include "platform/render/TextureCache.h"
 #include "platform/ui/Canvas.h"
@@ -35,7 +36,9 @@ struct Renderer::Impl {
     void DrawSkewedQuad(SDL_Texture* texture, const platform::DrawItem& item, const Rect& local, Color color);
     void DrawFill(SDL_Texture* texture, const platform::DrawItem& item, const Image& image, Color color);
     void SetClip(const platform::DrawItem& item);
-    size_t ClearWithBackground();
+    size_t BackgroundItems(Color& clear) const;
+    bool CoversScreen(const platform::DrawItem& item, float minAlpha) const;
+    size_t DrawUnderCover(size_t background, Color clear);
     void SetBlend(SDL_Texture* texture, bool blend);
 
     Engine& engine;
@@ -46,6 +49,7 @@ struct Renderer::Impl {
     bool videoStarted = false;
     std::unique_ptr<FontCache> fonts;
     std::unique_ptr<TextureCache> textures;
+    std::unique_ptr<BackdropCache> backdrop;
     DrawList list;
     std::vector<Canvas*> canvases;
     std::vector<Vec2> fillTriangles;  // reused by every fill
@@ -74,6 +78,7 @@ Color FrameCapture::At(int x, int y) const {
 
 Renderer::Impl::~Impl() {
     if (fonts && &CurrentTextMeasurer() == fonts.get()) InstallTextMeasurer(nullptr);
+    backdrop.reset();
     textures.reset();
     fonts.reset();
     if (sdl) SDL_DestroyRenderer(sdl);
@@ -136,6 +141,7 @@ std::unique_ptr<Renderer> Renderer::Create(Engine& engine, const RendererSetting
     SDL_SetRenderDrawBlendMode(impl->sdl, SDL_BLENDMODE_BLEND);
     impl->fonts = std::make_unique<FontCache>();
     impl->textures = std::make_unique<TextureCache>(impl->sdl);
+    impl->backdrop = std::make_unique<BackdropCache>(impl->sdl);
     InstallTextMeasurer(impl->fonts.get());
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(impl->sdl, &info);
@@ -186,42 +192,75 @@ void Renderer::Impl::Draw() {
     SDL_RenderSetClipRect(sdl, nullptr);
     list.Build(engine);
     const auto& items = list.Items();
-    for (size_t i = ClearWithBackground(); i < items.size(); ++i) DrawItem(items[i]);
+    Color clear{0, 0, 0, 1};
+    size_t background = BackgroundItems(clear);
+    size_t next = DrawUnderCover(background, clear);
+    if (next == 0) {
+        SDL_Color c = ToSdl(clear);
+        SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, 255);
+        SDL_RenderClear(sdl);
+        next = background;
+    }
+    for (size_t i = next; i < items.size(); ++i) DrawItem(items[i]);
     SDL_RenderSetClipRect(sdl, nullptr);
     textures->EndFrame();
 }
 
+// A plain, unclipped, upright fill at least minAlpha opaque over the whole screen.
+bool Renderer::Impl::CoversScreen(const platform::DrawItem& item, float minAlpha) const {
+    auto* image = dynamic_cast<const Image*>(item.graphic);
+    if (!image || image->GetSprite() || image->GetFillMethod() != FillMethod::None || item.clipped)
+        return false;
+    const Affine2& m = item.toWorld;
+    if (image->DrawColor().a * item.alpha < minAlpha || m.b != 0 || m.c != 0 || m.a <= 0 || m.d <= 0)
+        return false;
+    Vec2 lo = item.canvas->WorldToScreen(m.Apply({item.local.x, item.local.y + item.local.height}));
+    Vec2 hi = item.canvas->WorldToScreen(m.Apply({item.local.x + item.local.width, item.local.y}));
+    Vec2 size = item.canvas->ScreenSize();
+    return std::round(lo.x) <= 0 && std::round(lo.y) <= 0 && std::round(hi.x) >= size.x &&
+           std::round(hi.y) >= size.y;
+}
+
 // Screens start with an opaque full-screen background: clearing to its colour draws it for the price of
-// the clear. Returns how many items the clear drew (0 or 1).
-size_t Renderer::Impl::ClearWithBackground() {
-    Color clear{0, 0, 0, 1};
-    size_t drawn = 0;
+// the clear. Returns how many items the clear draws (0 or 1).
+size_t Renderer::Impl::BackgroundItems(Color& clear) const {
     const auto& items = list.Items();
-    if (!items.empty()) {
-        const platform::DrawItem& first = items.front();
-        auto* image = dynamic_cast<const Image*>(first.graphic);
-        Color color = image ? image->DrawColor() : Color{};
-        const Affine2& m = first.toWorld;
-        bool plain = image && !image->GetSprite() && image->GetFillMethod() == FillMethod::None &&
-                     color.a * first.alpha >= 1 && !first.clipped && m.b == 0 && m.c == 0 && m.a > 0 &&
-                     m.d > 0;
-        if (plain) {
-            Vec2 lo =
-                first.canvas->WorldToScreen(m.Apply({first.local.x, first.local.y + first.local.height}));
-            Vec2 hi =
-                first.canvas->WorldToScreen(m.Apply({first.local.x + first.local.width, first.local.y}));
-            Vec2 size = first.canvas->ScreenSize();
-            if (std::round(lo.x) <= 0 && std::round(lo.y) <= 0 && std::round(hi.x) >= size.x &&
-                std::round(hi.y) >= size.y) {
-                clear = color;
-                drawn = 1;
-            }
+    if (items.empty() || !CoversScreen(items.front(), 1)) return 0;
+    clear = static_cast<const Image*>(items.front().graphic)->DrawColor();
+    return 1;
+}
+
+// A full-screen see-through cover (a dimming backdrop) hides most of what lies under it, which seldom
+// changes while it is shown: that part of the frame is kept as one picture and copied while it holds.
+// Returns the first item left to draw, or 0 when nothing was drawn.
+size_t Renderer::Impl::DrawUnderCover(size_t background, Color clear) {
+    constexpr float kCoverAlpha = 0.5f;  // a fainter cover leaves too much showing to be worth a picture
+    const auto& items = list.Items();
+    size_t cover = items.size();
+    for (size_t i = items.size(); i-- > background;)
+        if (CoversScreen(items[i], kCoverAlpha)) {
+            cover = i;
+            break;
+        }
+    if (cover == items.size()) return 0;
+    SDL_Texture* picture = backdrop->Describe(items, cover + 1, clear);
+    if (!picture && backdrop->Held()) {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(sdl, &w, &h);
+        if (backdrop->BeginPicture(w, h)) {
+            SDL_Color c = ToSdl(clear);
+            SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, 255);
+            SDL_RenderClear(sdl);
+            for (size_t i = background; i <= cover; ++i) DrawItem(items[i]);
+            SDL_RenderSetClipRect(sdl, nullptr);
+            picture = backdrop->EndPicture();
         }
     }
-    SDL_Color c = ToSdl(clear);
-    SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, 255);
-    SDL_RenderClear(sdl);
-    return drawn;
+    backdrop->EndFrame();
+    if (!picture) return 0;
+    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(sdl, picture, nullptr, nullptr);
+    return cover + 1;
 }
 
 // Blending costs the software renderer several times a plain copy; opaque pixels drawn at full alpha

@@ -15,5 +15,9 @@ void RouletteCoinSelectionManager::SelectCoin(RouletteCoin& coin) {
     if (curreentCoin) curreentCoin->SetSelected(false);
     curreentCoin = &coin;
     coin.SetSelected(true);
+    PlaySelectionSound();
+}
+
+void RouletteCoinSelectionManager::PlaySelectionSound() const {
     if (AudioManager* audio = AudioManager::Instance()) audio->FunGreen_PlayChipSelection();
 }

@@ -16,4 +16,5 @@ public:
 
 protected:
     void Start() override { setDefaultCoin(); }
+    virtual void PlaySelectionSound() const;
 };

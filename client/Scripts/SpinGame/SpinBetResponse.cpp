@@ -20,5 +20,10 @@ SpinBetResponse SpinBetResponse::Parse(std::string_view body, int outcomes) {
         r.error = "\"win_number\": " + std::to_string(r.winNumber) + " is outside 0.." +
                   std::to_string(outcomes - 1);
     }
+    // A multiplier below 0 pays nothing sensible and has no picture.
+    if (r.readable && r.success && r.bonus < 0) {
+        r.readable = false;
+        r.error = "\"bonus\": " + std::to_string(r.bonus) + " is below 0";
+    }
     return r;
 }

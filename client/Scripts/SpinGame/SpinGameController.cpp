@@ -4,6 +4,7 @@
 #include "Betting/SpinButtonRules.h"
 #include "BonusPopupAnimator.h"
 #include "RetryingRequest.h"
+#include "SpinGame/AutoSpinLadder.h"
 #include "TakeGame/BetForm.h"
 #include "gameData.h"
 #include "platform/core/Engine.h"
@@ -216,6 +217,71 @@ void SpinGameController::SpinButtonClick() {
     SendBet();
     if (bonusPopup) bonusPopup->HideBonus();
     OnSpinSent();
+    if (AutoSpinCount > 1) {
+        AutoSpinActive = true;
+        makeStopButtonActive();
+    }
+}
+
+// ---- Auto-spin ----
+
+void SpinGameController::PLUSButtonClicked() {
+    Play(ButtonClickSound());
+    AutoSpinCount = AutoSpinLadder::Up(AutoSpinCount);
+    ShowAutoSpinCount();
+}
+
+void SpinGameController::MINUSButtonClicked() {
+    Play(ButtonClickSound());
+    AutoSpinCount = AutoSpinLadder::Down(AutoSpinCount);
+    ShowAutoSpinCount();
+}
+
+void SpinGameController::StopButtonClick() {
+    Play(ButtonClickSound());
+    ShowStopOff();
+}
+
+void SpinGameController::ShowAutoSpinCount() const {
+    SetText(autoSpinCountTxt, std::to_string(AutoSpinCount));
+}
+
+void SpinGameController::makeStopButtonActive() {
+    SetButton(SpinButton, false);
+    if (SpinButton) SpinButton->GetObject().SetActive(false);
+    SetButton(StopButton, true);
+    if (StopButton) StopButton->GetObject().SetActive(true);
+}
+
+// The last spin of a series: Stop is shown but there is nothing left to stop.
+void SpinGameController::ShowStopOff() {
+    AutoSpinCount = 1;
+    AutoSpinActive = false;
+    SetButton(SpinButton, false);
+    SetButton(StopButton, false);
+    if (SpinButton) SpinButton->GetObject().SetActive(false);
+    if (StopButton) StopButton->GetObject().SetActive(true);
+    ShowAutoSpinCount();
+}
+
+void SpinGameController::ContinueSeriesOrReset() {
+    if (AutoSpinActive && AutoSpinCount > 1 && gameData::playerCredit >= rules_->TotalBet())
+        return startNewSpin();
+    AutoSpinActive = false;
+    ResetRound();
+}
+
+void SpinGameController::startNewSpin() {
+    // The stakes stay on the table and are charged again.
+    --AutoSpinCount;
+    gameData::winAmount = 0;
+    gameData::playerCredit -= rules_->TotalBet();
+    rules_->SetBalance(gameData::playerCredit);
+    gameData::bonus = 1;
+    UpdateScoreBoard();
+    SpinButtonClick();
+    if (AutoSpinCount == 1) ShowStopOff();
+    ShowAutoSpinCount();
 }
 
 void SpinGameController::SendBet() {

@@ -1,8 +1,9 @@
 // The controller every on-demand spin game's scene carries: the betting rules of its variant over the
 // scene's positions (chips, eraser, remove, clear, double, repeat, quick bets, the reports and the
 // button states), one bet post per spin to the smart-game bet address with the wheel started in the
-// same frame, the answer read into the session record, the reset after the reveal and the ways out of
-// the game. A game derives from it and gives its variant, its win values, its wheel and its reveal.
+// same frame, the answer read into the session record, the reset after the reveal, the auto-spin series
+// (a game without Plus and Minus keeps the count at 1: one spin a press) and the ways out of the game.
+// A game derives from it and gives its variant, its win values, its wheel and its reveal.
 #pragma once
 
 #include <optional>
@@ -32,6 +33,11 @@ public:
         CloseButton;
     platform::Ref<platform::Button> OddButton, EvenButton, PlusButton, MinusButton, StopButton;
     std::vector<size_t> oddPositions, evenPositions;
+    platform::Ref<platform::Text> autoSpinCountTxt;
+
+    // The spins one press of Spin makes, and whether an automatic series is running.
+    int AutoSpinCount = 1;
+    bool AutoSpinActive = false;
 
     // Betting.
     void PlaceBet(int index, SpinBetPos& betposbutton);
@@ -54,6 +60,10 @@ public:
 
     // The spin and the ways out.
     void SpinButtonClick();
+    void PLUSButtonClicked();
+    void MINUSButtonClicked();
+    // Ends the series after the running spin, which completes normally.
+    void StopButtonClick();
     void exitButton_clicked();
     void closeThisGame();
     void sessionExpired();
@@ -85,6 +95,9 @@ protected:
     // After the reveal: the round's flags and figures cleared, the table empty (the server's balance
     // already has the stakes) and betting opened again when there is a balance.
     void ResetRound();
+    // After a result: the next spin of an automatic series the credit still covers, else ResetRound.
+    void ContinueSeriesOrReset();
+    void ShowAutoSpinCount() const;
     void Play(Sound sound) const;
     void SetText(const platform::Ref<platform::Text>& text, std::string value) const;
 
@@ -96,6 +109,9 @@ private:
     void SendBet();
     void onBetSendingSuccess(const std::string& body);
     void LeaveGame(const std::string& scene);
+    void startNewSpin();
+    void makeStopButtonActive();
+    void ShowStopOff();
     std::optional<size_t> IndexOf(const SpinBetPos& position) const;
 
     std::optional<SpinBetRules> rules_;

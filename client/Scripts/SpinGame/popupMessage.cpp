@@ -9,11 +9,7 @@
 
 namespace {
 
-struct Key {
-    std::string_view key;
-    size_t image;
-    bool hides;
-};
+using Key = popupMessage::Key;
 
 constexpr std::array<Key, 6> kKeys{{{"placebet", 0, true},
                                     {"betok", 1, true},
@@ -28,9 +24,13 @@ void popupMessage::Start() {
     if (message) message->SetActive(false);
 }
 
+std::span<const Key> popupMessage::Keys() const {
+    return kKeys;
+}
+
 void popupMessage::showMessage(std::string_view key) {
     if (message) message->SetActive(true);
-    for (const Key& k : kKeys) {
+    for (const Key& k : Keys()) {
         if (k.key != key) continue;
         auto* image = message ? message->GetComponent<platform::Image>() : nullptr;
         if (image && k.image < images.size()) image->SetSprite(images[k.image]);

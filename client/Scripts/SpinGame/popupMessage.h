@@ -1,8 +1,10 @@
-// The roulette games' picture message: a key picks one of six pictures; most keys hide themselves 1.5 s
+// The picture message of the spin games: a key picks one of six pictures (the roulettes' table here, a
+// game's own in a derived message); most keys hide themselves 1.5 s
 // after their last call ("wait" stays until hidden, and an unknown key shows what was there and leaves
 // a pending hide alone).
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +16,13 @@
 
 class popupMessage : public platform::Component {
 public:
+    // A key, the picture it shows and whether it hides itself.
+    struct Key {
+        std::string_view key;
+        size_t image;
+        bool hides;
+    };
+
     static constexpr double kShownFor = 1.5;
 
     platform::Ref<platform::Object> message;  // with an Image
@@ -28,4 +37,6 @@ public:
 
 protected:
     void Start() override;
+    // The keys this message knows; the roulettes' by default.
+    virtual std::span<const Key> Keys() const;
 };

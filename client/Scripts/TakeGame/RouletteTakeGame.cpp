@@ -18,8 +18,3 @@ TakeBetPos* RouletteTakeGame::StraightPosition(int number) const {
     if (!index || *index >= BetPosButtons.size()) return nullptr;
     return BetPosButtons[*index].Get();
 }
-
-std::vector<TakeHistoryCell> RouletteTakeGame::HistoryCells(size_t count) {
-    const TakeRoundRecord r = Cycle().Record();
-    return TakeHistory::Cells(r.historyWinNo, r.historyBonus, count, Table().OutcomeCount());
-}

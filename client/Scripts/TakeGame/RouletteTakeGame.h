@@ -29,16 +29,4 @@ protected:
     // The straight-up spot of a number, when the scene has one.
     TakeBetPos* StraightPosition(int number) const;
     TakeBetPos* DrawnNumberPosition() { return StraightPosition(Cycle().Record().winNumber); }
-
-    // Writes the round's history into the game's cells, most recent first; a cell without a result keeps
-    // what it shows.
-    template <class Box>
-    void ShowHistoryIn(const std::vector<platform::Ref<Box>>& boxes) {
-        const std::vector<TakeHistoryCell> cells = HistoryCells(boxes.size());
-        for (size_t i = 0; i < boxes.size(); ++i)
-            if (boxes[i] && cells[i].number >= 0) boxes[i]->setHistory(cells[i].number, cells[i].bonus);
-    }
-
-private:
-    std::vector<TakeHistoryCell> HistoryCells(size_t count);
 };

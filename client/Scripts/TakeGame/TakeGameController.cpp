@@ -451,3 +451,8 @@ TakeGameController::Sound TakeGameController::ChipSound(BetSound sound) const {
             return nullptr;
     }
 }
+
+std::vector<TakeHistoryCell> TakeGameController::HistoryCells(size_t count) {
+    const TakeRoundRecord r = cycle_->Record();
+    return TakeHistory::Cells(r.historyWinNo, r.historyBonus, count, cycle_->Round().outcomeCount);
+}

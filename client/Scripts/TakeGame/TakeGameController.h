@@ -13,6 +13,7 @@
 #include "TakeGame/TakeBetPos.h"
 #include "TakeGame/TakeCoinButton.h"
 #include "TakeGame/TakeCoinSelectionManager.h"
+#include "TakeGame/TakeHistory.h"
 #include "TakeGame/TakeResultAnimation.h"
 #include "TakeGame/TakeRoundCycle.h"
 #include "TakeGame/funGreenCoinAnim.h"
@@ -98,6 +99,16 @@ protected:
     virtual void RestResult(int number);
     virtual void ShowHistory() {}
     virtual void UpdateScoreBoard();
+
+    // Writes the round's history into the game's cells, most recent first; a cell without a result keeps
+    // what it shows.
+    template <class Box>
+    void ShowHistoryIn(const std::vector<platform::Ref<Box>>& boxes) {
+        const std::vector<TakeHistoryCell> cells = HistoryCells(boxes.size());
+        for (size_t i = 0; i < boxes.size(); ++i)
+            if (boxes[i] && cells[i].number >= 0) boxes[i]->setHistory(cells[i].number, cells[i].bonus);
+    }
+    std::vector<TakeHistoryCell> HistoryCells(size_t count);
 
     void Apply(const TakeActions& actions);
     void Play(Sound sound) const;

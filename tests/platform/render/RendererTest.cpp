@@ -29,6 +29,13 @@ struct Drawn : UiScene {
     }
 };
 
+int WorstDifference(const FrameCapture& a, const FrameCapture& b) {
+    if (a.rgba.size() != b.rgba.size()) return 255;
+    int worst = 0;
+    for (size_t i = 0; i < a.rgba.size(); ++i) worst = std::max(worst, std::abs(a.rgba[i] - b.rgba[i]));
+    return worst;
+}
+
 TEST(RendererTest, LaterSiblingsDrawOnTop) {
     Drawn s;
     ASSERT_TRUE(s.renderer);
@@ -115,11 +122,8 @@ TEST(RendererTest, ShortcutsDrawWhatThePlainPathDraws) {
     FrameCapture first = s.renderer->CaptureFrame();  // before any copy is made
     for (int frame = 0; frame < 3; ++frame) s.h.Step();
     FrameCapture later = s.renderer->CaptureFrame();
-    ASSERT_EQ(first.rgba.size(), later.rgba.size());
-    int worst = 0;
-    for (size_t i = 0; i < first.rgba.size(); ++i)
-        worst = std::max(worst, std::abs(first.rgba[i] - later.rgba[i]));
-    EXPECT_LE(worst, 2) << "the stretched copy draws the pixels the stretched draw did";
+    EXPECT_LE(WorstDifference(first, later), 2)
+        << "the stretched copy draws the pixels the stretched draw did";
     EXPECT_EQ(s.At(50, 50), kGreen) << "the background";
     EXPECT_EQ(s.At(900, 200), kRed);
     Color mixed = s.At(1150, 200);
@@ -131,6 +135,40 @@ TEST(RendererTest, ShortcutsDrawWhatThePlainPathDraws) {
     glowImage->SetAlpha(1);
     s.h.Step();
     EXPECT_NEAR(s.At(400, 250).r, 1.0f, 0.02f);
+}
+
+// What lies under a full-screen dimming cover is kept as one picture while it holds still.
+TEST(RendererTest, ACoverKeepsWhatLiesUnderItAsItWasDrawn) {
+    Drawn s;
+    ASSERT_TRUE(s.renderer);
+    s.Box(s.canvas, "background", 0, 0, 1366, 768)->AddComponent<Image>(nullptr, Color{0, 0.5f, 0, 1});
+    Object* glow = s.Box(s.canvas, "glow", 100, 100, 600, 300);
+    glow->AddComponent<Image>(SpriteShapes::Circle(16, {1, 1, 0, 1}), Color{1, 1, 1, 0.5f});
+    Object* solid = s.Box(s.canvas, "solid", 800, 100, 200, 200);
+    auto* solidImage = solid->AddComponent<Image>(SpriteShapes::FilledRect(8, 8, {1, 1, 1, 1}), kRed);
+    Object* cover = s.Box(s.canvas, "cover", 0, 0, 1366, 768);
+    cover->AddComponent<Image>(nullptr, Color{0, 0, 0, 0.9f});
+    Object* front = s.Box(s.canvas, "front", 300, 500, 100, 100);
+    front->AddComponent<Image>(nullptr, kBlue);
+    s.h.Step();
+    FrameCapture first = s.renderer->CaptureFrame();  // drawn item by item
+    for (int frame = 0; frame < 3; ++frame) s.h.Step();
+    EXPECT_LE(WorstDifference(first, s.renderer->CaptureFrame()), 2) << "copied from the kept picture";
+    EXPECT_EQ(s.At(350, 550), kBlue) << "what is in front of the cover is drawn every frame";
+    EXPECT_NEAR(s.At(900, 200).r, 0.1f, 0.01f) << "the red square, dimmed";
+
+    // Changes under the cover show at once: a colour, a place.
+    solidImage->SetColor(kBlue);
+    s.h.Step();
+    EXPECT_NEAR(s.At(900, 200).b, 0.1f, 0.01f);
+    EXPECT_NEAR(s.At(900, 200).r, 0, 0.01f);
+    RectOf(*solid).SetAnchoredPosition(RectOf(*solid).AnchoredPosition() + Vec2{0, 300});
+    for (int frame = 0; frame < 3; ++frame) s.h.Step();
+    EXPECT_NEAR(s.At(900, 200).b, 0, 0.01f) << "moved away";
+    EXPECT_NEAR(s.At(900, 500).b, 0.1f, 0.01f) << "moved here";
+    cover->SetActive(false);
+    s.h.Step();
+    EXPECT_EQ(s.At(900, 500), kBlue) << "without the cover everything is drawn plainly again";
 }
 
 TEST(RendererTest, GalleryDrawsHeadlessAndSavesAPng) {

@@ -1,0 +1,9 @@
+// The ten-segment wheel games' chips as one radio group: the roulette group with these games' sound.
+#pragma once
+
+#include "SpinGame/RouletteCoinSelectionManager.h"
+
+class D2UZirCoinSelectionManager : public RouletteCoinSelectionManager {
+protected:
+    void PlaySelectionSound() const override;
+};

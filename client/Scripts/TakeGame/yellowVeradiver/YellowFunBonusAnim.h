@@ -1,0 +1,6 @@
+// The yellow game's bonus picture: the ten-number games' picture unchanged.
+#pragma once
+
+#include "TakeGame/veradiver/VeradiverBonusAnim.h"
+
+class YellowFunBonusAnim : public VeradiverBonusAnim {};

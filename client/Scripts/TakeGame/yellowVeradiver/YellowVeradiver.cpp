@@ -1,0 +1,54 @@
+// The yellow wheel game's sounds and hooks over the take-game skeleton.
+#include "TakeGame/yellowVeradiver/YellowVeradiver.h"
+
+#include "TakeGame/yellowVeradiver/YellowFunBetPos.h"
+
+void YellowVeradiver::exitButton_clicked() {
+    if (isClosing) return;
+    isClosing = true;
+    TakeGameController::exitButton_clicked();
+}
+
+YellowVeradiver::Sound YellowVeradiver::SoundOf(TakeSound sound) const {
+    switch (sound) {
+        case TakeSound::Win:
+            return &AudioManager::Yellowfun_PlayWinSound;
+        case TakeSound::Lose:
+            return &AudioManager::Yellowfun_PlayLoseSound;
+        case TakeSound::Exit:
+            return &AudioManager::Yellowfun_PlayExitSound;
+        default:
+            return TakeGameController::SoundOf(sound);
+    }
+}
+
+void YellowVeradiver::ShowLastBonus() {
+    if (yellowFunBonusAnimClass) yellowFunBonusAnimClass->showLastBonus(Cycle().Record().bonus);
+}
+
+void YellowVeradiver::RestResult(int number) {
+    TakeGameController::RestResult(number);
+    ShowLastBonus();
+}
+
+void YellowVeradiver::OnHook(TakeHook hook) {
+    switch (hook) {
+        case TakeHook::BettingClosing:
+            if (needleBlink) needleBlink->SetActive(false);
+            return;
+        case TakeHook::OutcomeShowing:
+            if (yellowFunBonusAnimClass) yellowFunBonusAnimClass->stopBonusAnim();
+            ShowLastBonus();
+            if (needleBlink) needleBlink->SetActive(true);
+            return;
+        case TakeHook::WinShown: {
+            const int number = Cycle().Record().winNumber;
+            if (number >= 0 && static_cast<size_t>(number) < BetPosButtons.size())
+                if (auto* position = dynamic_cast<YellowFunBetPos*>(BetPosButtons[number].Get()))
+                    position->showHighLight();
+            return;
+        }
+        default:
+            return;
+    }
+}
