@@ -93,6 +93,10 @@ void DevServer::Stop() {
     platform::Log::Info("devserver: stopped");
 }
 
+void DevServer::FailNextAccepts(int count) {
+    if (http_) http_->FailNextAccepts(count);
+}
+
 uint16_t DevServer::Port() const {
     return context_.port.load();
 }

@@ -49,6 +49,8 @@ public:
     ServerContext& Context() { return context_; }
     PlayerStore& Players() { return context_.players; }
     FaultTable& Faults() { return faults_; }
+    // The next `count` HTTP connections are dropped as failed accepts (the accept loop's back-off).
+    void FailNextAccepts(int count);
     RequestLog& Requests() { return log_; }
     RouteTable& Routes() { return routes_; }
 

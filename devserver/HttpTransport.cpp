@@ -215,4 +215,8 @@ void HttpTransport::Release() {
     impl_->listener.Release();
 }
 
+void HttpTransport::FailNextAccepts(int count) {
+    impl_->listener.FailNextAccepts(count);
+}
+
 }  // namespace devserver

@@ -33,6 +33,7 @@ public:
     uint16_t Port() const;
     // Once the I/O thread has stopped: closes the listening socket.
     void Release();
+    void FailNextAccepts(int count);
 
     struct Impl;
 

@@ -38,6 +38,11 @@ bool LocalListener::Listen(asio::io_context& io, uint16_t port, LogLines log, st
 void LocalListener::Accept(std::shared_ptr<void> owner) {
     acceptor_->async_accept([this, owner](boost::beast::error_code error, tcp::socket socket) {
         if (error == asio::error::operation_aborted || !acceptor_ || !acceptor_->is_open()) return;
+        if (!error && failNext_ > 0) {
+            --failNext_;
+            socket.close();
+            error = asio::error::no_descriptors;
+        }
         if (!error) {
             if (failures_ > 1)
                 platform::Log::Info(log_.acceptFailed + std::to_string(failures_) +

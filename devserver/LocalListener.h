@@ -2,6 +2,7 @@
 // WebSocket side. Accepting stops when the listener is released or the context shuts down.
 #pragma once
 
+#include <atomic>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -35,6 +36,9 @@ public:
     }
     // Failed accepts in a row (the loop backs off after each).
     int FailuresInARow() const { return failures_; }
+    // A fault for tests: the next `count` connections are dropped as accepts that failed for want of a
+    // descriptor, so the back-off runs without taking the process's descriptors away.
+    void FailNextAccepts(int count) { failNext_ = count; }
 
     static constexpr std::chrono::milliseconds kFirstBackOff{10};
     static constexpr std::chrono::milliseconds kLongestBackOff{1000};
@@ -45,6 +49,7 @@ private:
     std::optional<boost::asio::ip::tcp::acceptor> acceptor_;
     std::optional<boost::asio::steady_timer> backOff_;
     int failures_ = 0;
+    std::atomic<int> failNext_{0};
     uint16_t port_ = 0;
     LogLines log_;
     OnSocket onSocket_;

@@ -77,34 +77,30 @@ TEST_F(LoadLimitsTest, ManySlowAndSilentClientsAreLetGoAndOthersAreServed) {
     EXPECT_EQ(closed, 200);
 }
 
-// Out of descriptors, accept fails at once every time it is tried: the loop must wait between tries.
+// Out of descriptors, accept fails at once every time it is tried: the loop must wait between tries and
+// warn once a streak. The failures are the server's own fault setting: taking the process's descriptors
+// away would also starve the sanitizers' runtime, which needs them for its checks.
 TEST_F(LoadLimitsTest, AcceptFailuresBackOffAndAreLoggedOnce) {
     devserver::DevServer server(Settings());
     ASSERT_TRUE(server.Start());
-    // One request first: the sanitizers check a call's type once and need a descriptor to do it.
-    ASSERT_EQ(devtest::LoopbackClient(server.Port()).Get(std::string(devserver::paths::kConfig)).status, 200);
-    int waiting = socket(AF_INET, SOCK_STREAM, 0);  // made before the limit, connected after it
-    ASSERT_GE(waiting, 0);
-    int lowestFree = open("/dev/null", O_RDONLY);
-    ASSERT_GE(lowestFree, 0);
-    close(lowestFree);
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
-    rlimit tight = saved;
-    tight.rlim_cur = static_cast<rlim_t>(lowestFree);  // every lower descriptor is taken
     platform::LogCapture log;
-    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &tight), 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(server.Port());
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    int connected = connect(waiting, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    std::this_thread::sleep_for(500ms);
-    size_t failures = log.Count("accept failed");
-    setrlimit(RLIMIT_NOFILE, &saved);
-    EXPECT_EQ(connected, 0);
-    EXPECT_EQ(failures, 1u);
-    close(waiting);
+    constexpr int kFailures = 3;
+    server.FailNextAccepts(kFailures);
+    std::vector<int> dropped;
+    for (int i = 0; i < kFailures; ++i) {
+        dropped.push_back(Connect(server.Port()));
+        ASSERT_GE(dropped.back(), 0);
+    }
+    // Queued behind the three, so it is accepted only after the loop has backed off three times.
+    EXPECT_EQ(devtest::LoopbackClient(server.Port()).Get(std::string(devserver::paths::kConfig)).status, 200);
+    for (int fd : dropped) {
+        EXPECT_TRUE(ClosedByPeer(fd, 3s));
+        close(fd);
+    }
+    EXPECT_EQ(log.Count("devserver: accept failed: "), 2u)
+        << "one warning for the streak, one line at its end";
+    EXPECT_EQ(log.Count("3 failures before this accept"), 1u);
+    EXPECT_EQ(server.Running(), true);
     server.Stop();
 }
 
