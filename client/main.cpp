@@ -22,6 +22,8 @@ int main(int argc, char** argv) {
     cli.add_flag("--lobby-centre-zoom", settings.lobbyCentreZoom,
                  "Page the lobby's game row by steps, its buttons growing towards the middle");
     std::optional<uint32_t> seed;
+    cli.add_option("--socket-host", settings.socketHost, "Host of the socket games' servers");
+    cli.add_option("--andar-bahar-port", settings.andarBaharPort, "Port of the Andar Bahar server");
     cli.add_option("--seed", seed, "Seed of the random generator (progress bar, tokens)");
     bool gallery = false;
     cli.add_flag("--gallery", gallery, "Show the UI toolkit gallery instead of the client");

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "devserver/AccountRoutes.h"
+#include "devserver/AndarBaharServer.h"
 #include "devserver/Answers.h"
 #include "devserver/ConfigDocument.h"
 #include "devserver/GameEntryRoutes.h"
@@ -69,8 +70,13 @@ bool DevServer::Start() {
         return false;
     }
     context_.port = http_->Port();
-    io_->Start();
     running_ = true;
+    if (SocketEndpoint* endpoint = OpenSocketPort(context_.settings.andarBaharPort)) {
+        andarBahar_ = std::make_unique<AndarBaharServer>(io_->Context(), *endpoint, context_.players,
+                                                         context_.settings, activity_);
+        andarBahar_->Start();
+    }
+    io_->Start();
     platform::Log::Info("devserver: listening on " + BaseUrl());
     return true;
 }
@@ -81,6 +87,8 @@ void DevServer::Stop() {
     io_->Stop();
     http_->Release();
     for (auto& socket : sockets_) socket->Release();
+    // Its timer belongs to the context, so it goes before the context does.
+    andarBahar_.reset();
     io_->Destroy();
     platform::Log::Info("devserver: stopped");
 }
@@ -114,6 +122,16 @@ SocketEndpoint* DevServer::OpenSocketPort(uint16_t port) {
     if (!endpoint->Listen(port)) return nullptr;
     sockets_.push_back(std::move(endpoint));
     return sockets_.back().get();
+}
+
+uint16_t DevServer::AndarBaharPort() const {
+    return andarBahar_ ? andarBahar_->Endpoint().Port() : 0;
+}
+
+int DevServer::PendingWork() const {
+    // The due check first: once it is false the tick that cleared it is already counted as busy.
+    const int due = andarBahar_ && andarBahar_->Due() ? 1 : 0;
+    return due + activity_.Busy();
 }
 
 bool DevServer::WaitIdle(std::chrono::milliseconds limit) const {

@@ -22,6 +22,7 @@
 
 namespace devserver {
 
+class AndarBaharServer;
 class HttpTransport;
 class IoThread;
 
@@ -56,15 +57,20 @@ public:
     // A WebSocket endpoint on a port of its own (0: ephemeral), listening at once; the server must be
     // running. Null, with a log line, when the port cannot be bound. Lives as long as the server.
     SocketEndpoint* OpenSocketPort(uint16_t port = 0);
+    // Andar Bahar's game server, running once the server has started; null before or when its port failed.
+    AndarBaharServer* AndarBahar() { return andarBahar_.get(); }
+    uint16_t AndarBaharPort() const;
 
     // The reply plan for one request as the transport would ask for it, without a socket (fuzzing).
     ReplyPlan Handle(const HttpRequest& request) { return dispatcher_.Handle(request); }
 
-    // Requests being read, handled or written and socket frames not yet written.
-    int PendingWork() const { return activity_.Busy(); }
+    // Requests being read, handled or written, socket frames not yet written and round events due.
+    int PendingWork() const;
     // Answers held by a delay until the server's clock reaches their time.
     int HeldAnswers() const { return activity_.Held(); }
     bool Idle() const { return PendingWork() == 0; }
+    // Work started so far: unchanged across a look at other counters, nothing began meanwhile.
+    unsigned long long WorkBegun() const { return activity_.Begun(); }
     // Waits in real time, at most `limit`, until Idle(); true when it got there.
     bool WaitIdle(std::chrono::milliseconds limit) const;
 
@@ -78,6 +84,7 @@ private:
     std::unique_ptr<IoThread> io_;
     std::unique_ptr<HttpTransport> http_;
     std::vector<std::unique_ptr<SocketEndpoint>> sockets_;
+    std::unique_ptr<AndarBaharServer> andarBahar_;
     bool running_ = false;
     bool started_ = false;
 };

@@ -33,6 +33,9 @@ struct ServerSettings {
     uint16_t port = 0;  // 0: an ephemeral port, read back with DevServer::Port()
     uint32_t seed = 1;  // seeds every outcome the server draws
     int roundSeconds = 60;
+    // Andar Bahar's socket port (0: a free one, read back from the server) and its rounds' betting time.
+    uint16_t andarBaharPort = 0;
+    int socketRoundSeconds = 30;
 
     std::string demoUser = "demo";
     std::string demoPassword = "demo123";

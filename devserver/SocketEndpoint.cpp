@@ -33,7 +33,9 @@ struct SocketEndpoint::Impl : std::enable_shared_from_this<Impl> {
     Impl(asio::io_context& ioContext, ActivityCounter& counter) : io(ioContext), activity(counter) {}
 
     void Accepted(tcp::socket socket);
-    std::vector<std::string> Received(const std::string& frame);
+    std::vector<std::string> Received(uint64_t connection, const std::string& frame);
+    void Ended(uint64_t connection);
+    std::shared_ptr<WsConnection> Find(uint64_t connection);
     void Register(const std::shared_ptr<WsConnection>& connection);
     std::vector<std::shared_ptr<WsConnection>> Live();
     // Runs `action` on every live connection on the I/O thread, counted as work until it has run.
@@ -52,7 +54,11 @@ struct SocketEndpoint::Impl : std::enable_shared_from_this<Impl> {
     // A silent connection has no read pending to keep it alive, so the endpoint holds it.
     std::vector<std::shared_ptr<WsConnection>> silent;
     FrameHandler handler;
+    ConnectionFrameHandler connectionHandler;
+    ConnectionClosedHandler closedHandler;
     SocketAcceptFault acceptFault;
+    uint64_t lastId = 0;
+    std::atomic<size_t> sent{0};
 };
 
 namespace {
@@ -67,6 +73,8 @@ public:
     }
 
     bool IsOpen() const { return open_.load(); }
+    uint64_t Id() const { return id_; }
+    void SetId(uint64_t id) { id_ = id; }
 
     void Start(SocketAcceptFault fault) {
         ws_.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
@@ -96,8 +104,9 @@ public:
     void Drop() {
         beast::error_code ignored;
         beast::get_lowest_layer(ws_).socket().close(ignored);
-        open_ = false;
+        const bool wasOpen = open_.exchange(false);
         DiscardQueued();
+        if (wasOpen) owner_->Ended(id_);
     }
 
 private:
@@ -109,9 +118,13 @@ private:
     void Read() {
         ws_.async_read(buffer_, [self = shared_from_this()](beast::error_code error, size_t) {
             if (error) return self->Closed();
+            // Busy from the moment the frame is counted as received until its replies are queued: a
+            // harness that sees the frame arrived and the server idle knows the answers are written.
+            self->owner_->activity.BeginWork();
             std::string frame = beast::buffers_to_string(self->buffer_.data());
             self->buffer_.consume(self->buffer_.size());
-            for (auto& reply : self->owner_->Received(frame)) self->QueueText(std::move(reply));
+            for (auto& reply : self->owner_->Received(self->id_, frame)) self->QueueText(std::move(reply));
+            self->owner_->activity.EndWork();
             self->Read();
         });
     }
@@ -140,6 +153,7 @@ private:
 
     void OnWritten(beast::error_code error) {
         writing_ = false;
+        if (!error && !outbox_.empty() && !outbox_.front().closeCode) owner_->sent.fetch_add(1);
         if (!outbox_.empty()) {
             outbox_.pop_front();
             owner_->activity.EndWork();
@@ -149,8 +163,9 @@ private:
     }
 
     void Closed() {
-        open_ = false;
+        const bool wasOpen = open_.exchange(false);
         DiscardQueued();
+        if (wasOpen) owner_->Ended(id_);
     }
 
     // The entry being written stays until its handler runs; the rest can never go out.
@@ -167,6 +182,7 @@ private:
     std::shared_ptr<SocketEndpoint::Impl> owner_;
     std::deque<Outgoing> outbox_;
     std::atomic<bool> open_{false};
+    uint64_t id_ = 0;
     bool writing_ = false;
     bool closing_ = false;
 };
@@ -188,20 +204,39 @@ void SocketEndpoint::Impl::Accepted(tcp::socket socket) {
     }
 }
 
-std::vector<std::string> SocketEndpoint::Impl::Received(const std::string& frame) {
+std::vector<std::string> SocketEndpoint::Impl::Received(uint64_t connection, const std::string& frame) {
     FrameHandler reply;
+    ConnectionFrameHandler connectionReply;
     {
         std::lock_guard lock(mutex);
         // Only the latest frames, cut short, are kept for tests: a flood must not grow the server.
         received.push_back(frame.substr(0, SocketEndpoint::kMaxKeptFrameBytes));
         if (received.size() > SocketEndpoint::kMaxKeptFrames) received.pop_front();
         reply = handler;
+        connectionReply = connectionHandler;
     }
+    if (connectionReply) return connectionReply(connection, frame);
     return reply ? reply(frame) : std::vector<std::string>{};
+}
+
+void SocketEndpoint::Impl::Ended(uint64_t connection) {
+    ConnectionClosedHandler onClosed;
+    {
+        std::lock_guard lock(mutex);
+        onClosed = closedHandler;
+    }
+    if (onClosed) onClosed(connection);
+}
+
+std::shared_ptr<WsConnection> SocketEndpoint::Impl::Find(uint64_t connection) {
+    for (const auto& live : Live())
+        if (live->Id() == connection) return live;
+    return nullptr;
 }
 
 void SocketEndpoint::Impl::Register(const std::shared_ptr<WsConnection>& connection) {
     std::lock_guard lock(mutex);
+    connection->SetId(++lastId);
     std::erase_if(connections, [](const auto& weak) { return weak.expired(); });
     connections.push_back(connection);
 }
@@ -274,6 +309,24 @@ void SocketEndpoint::DropAll() {
 void SocketEndpoint::SetFrameHandler(FrameHandler handler) {
     std::lock_guard lock(impl_->mutex);
     impl_->handler = std::move(handler);
+}
+
+void SocketEndpoint::SetConnectionHandlers(ConnectionFrameHandler onFrame, ConnectionClosedHandler onClosed) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->connectionHandler = std::move(onFrame);
+    impl_->closedHandler = std::move(onClosed);
+}
+
+void SocketEndpoint::PushToNow(uint64_t connection, std::string text) {
+    if (auto live = impl_->Find(connection)) live->QueueText(std::move(text));
+}
+
+void SocketEndpoint::DropNow(uint64_t connection) {
+    if (auto live = impl_->Find(connection)) live->Drop();
+}
+
+size_t SocketEndpoint::SentFrames() const {
+    return impl_->sent.load();
 }
 
 FrameHandler SocketEndpoint::Echo() {

@@ -33,6 +33,11 @@ struct SocketAcceptFault {
 
 // Replies to one received frame, sent back to the client that sent it.
 using FrameHandler = std::function<std::vector<std::string>(const std::string& frame)>;
+// The same, told which connection sent it (ids start at 1 and are never reused).
+using ConnectionFrameHandler =
+    std::function<std::vector<std::string>(uint64_t connection, const std::string& frame)>;
+// A connection has ended, however it ended.
+using ConnectionClosedHandler = std::function<void(uint64_t connection)>;
 
 class SocketEndpoint {
 public:
@@ -60,6 +65,13 @@ public:
     void DropAll();
 
     void SetFrameHandler(FrameHandler handler);
+    // Called on the I/O thread; replaces a FrameHandler.
+    void SetConnectionHandlers(ConnectionFrameHandler onFrame, ConnectionClosedHandler onClosed);
+    // On the I/O thread only (from a handler or a posted task): one connection's frame, or its end.
+    void PushToNow(uint64_t connection, std::string text);
+    void DropNow(uint64_t connection);
+    // Frames written to clients so far.
+    size_t SentFrames() const;
     static FrameHandler Echo();
     void SetAcceptFault(SocketAcceptFault fault);
 

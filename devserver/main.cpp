@@ -40,6 +40,12 @@ int main(int argc, char** argv) {
     app.add_option("--round-seconds", settings.roundSeconds, "length of a take-game round in seconds")
         ->capture_default_str()
         ->check(CLI::Range(1, 3600));
+    app.add_option("--andar-bahar-port", settings.andarBaharPort,
+                   "port of the Andar Bahar socket; 0 picks a free one")
+        ->capture_default_str();
+    app.add_option("--socket-round-seconds", settings.socketRoundSeconds, "betting time of a socket round")
+        ->capture_default_str()
+        ->check(CLI::Range(10, 3600));
     app.add_option("--demo-password", settings.demoPassword, "password of the demo account")
         ->capture_default_str();
     app.add_option("--demo-balance", settings.demoBalance, "starting balance of the demo account")
@@ -53,7 +59,8 @@ int main(int argc, char** argv) {
 
     devserver::DevServer server(settings);
     if (!server.Start()) return 1;
-    std::cout << "port " << server.Port() << std::endl;
+    std::cout << "port " << server.Port() << "\n"
+              << "andar-bahar-port " << server.AndarBaharPort() << std::endl;
 
     int received = 0;
     sigwait(&signals, &received);

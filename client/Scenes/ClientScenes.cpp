@@ -2,6 +2,7 @@
 #include "client/Scenes/ClientScenes.h"
 
 #include "client/Scenes/AmericanFunRltScene.h"
+#include "client/Scenes/AndarBaharScene.h"
 #include "client/Scenes/BrownRouletteScene.h"
 #include "client/Scenes/ChaseLightScene.h"
 #include "client/Scenes/IntroScene.h"
@@ -24,6 +25,9 @@ void RegisterClientScenes(platform::SceneManager& scenes, const ClientSettings& 
     scenes.Register("Plinko", BuildPlinkoScene);
     scenes.Register("AmericanFunRlt", BuildAmericanFunRltScene);
     scenes.Register("ZedUruzedarEuropean", BuildZedUruzedarEuropeanScene);
+    scenes.Register("AndarBahar",
+                    [socket = SocketSceneSettings{settings.socketHost, settings.andarBaharPort}](
+                        platform::Scene& s) { BuildAndarBaharScene(s, socket); });
     scenes.Register("DizirAviro", BuildDizirAviroScene);
     scenes.Register("Zereduza", BuildZereduzaScene);
     scenes.Register("BrownRoulette", BuildBrownRouletteScene);

@@ -8,6 +8,9 @@ namespace scenes {
 struct ClientSettings {
     // The local game server's configuration document unless the command line names another.
     std::string configUrl = "http://127.0.0.1:8765/config.xml";
+    // The socket games' host, and Andar Bahar's port (0: the game's own).
+    std::string socketHost = "127.0.0.1";
+    int andarBaharPort = 0;
     // The lobby's game row pages by steps with its buttons growing towards the middle, instead of by
     // whole viewports.
     bool lobbyCentreZoom = false;

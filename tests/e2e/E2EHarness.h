@@ -4,8 +4,11 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <thread>
 #include <utility>
+
+#include <gtest/gtest.h>
 
 #include "devserver/DevServer.h"
 #include "platform/net/HttpClient.h"
@@ -26,15 +29,21 @@ public:
     }
 
     bool Started() const { return started_; }
+    // A further condition the harness waits for before each frame (a test's sockets, for example).
+    std::function<bool()> alsoSettled;
     devserver::DevServer& Server() { return server_; }
 
+    // Waits until the server is idle, the HTTP client has nothing unheld in flight and `alsoSettled`
+    // holds, with no server work begun while it looked, so a count read in between cannot be stale. The
+    // real-time bound is far beyond any loopback round trip, even on a loaded machine: only a hang reaches
+    // it, and then the stepped clock goes on and the test's own checks fail.
     void Settle() {
-        auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        const auto limit = std::chrono::steady_clock::now() + kSettleLimit;
         while (std::chrono::steady_clock::now() < limit) {
-            http_->Poll();
-            if (static_cast<int>(http_->InFlight()) <= server_.HeldAnswers() && server_.Idle()) return;
+            if (SettledNow()) return;
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
+        ADD_FAILURE() << "network work still unsettled after " << kSettleLimit.count() << " s";
     }
     void Frame(double dt = 1.0 / 60) {
         Settle();
@@ -55,6 +64,16 @@ public:
     }
 
 private:
+    static constexpr std::chrono::seconds kSettleLimit{30};
+
+    bool SettledNow() {
+        http_->Poll();
+        const unsigned long long begun = server_.WorkBegun();
+        if (static_cast<int>(http_->InFlight()) > server_.HeldAnswers() || !server_.Idle()) return false;
+        if (alsoSettled && !alsoSettled()) return false;
+        return server_.Idle() && server_.WorkBegun() == begun;
+    }
+
     static devserver::ServerSettings OnTheFrameClock(devserver::ServerSettings settings) {
         settings.clock = [] { return platform::FrameClock::Main().UtcUnixMillis(); };
         return settings;

@@ -39,6 +39,7 @@ protected:
         LoginStorage::Use(&*preferences, &secrets);
         scenes::ClientSettings settings;
         settings.configUrl = h.Server().ConfigUrl();
+        settings.andarBaharPort = h.Server().AndarBaharPort();
         scenes::RegisterClientScenes(h.Scenes(), settings);
         if (!standIn.empty()) h.Register(standIn, std::move(builder));
         h.Load("Loading");

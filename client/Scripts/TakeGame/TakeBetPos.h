@@ -62,10 +62,11 @@ protected:
     void OnDestroy() override { StopHold(); }
     // How the stake shows; games with other looks override it.
     virtual void ShowStake();
+    // What a click or a held press does: place (primary) or remove (secondary) through the controller.
+    virtual void Act(platform::PointerButton button);
 
 private:
     platform::Routine HoldRoutine(platform::PointerButton button);
-    void Act(platform::PointerButton button);
     void StopHold();
 
     platform::RoutineHandle holdRoutine_{};
