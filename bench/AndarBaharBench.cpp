@@ -3,13 +3,13 @@
 // 16 667 us; the goal for the frame is at most 1 % of it (167 us).
 #include <benchmark/benchmark.h>
 
+#include "Shell/TimeManager.h"
+#include "Shell/gameData.h"
 #include "SocketGame/AndarBahar/ABReturns.h"
 #include "SocketGame/AndarBahar/AndarBahar.h"
 #include "SocketGame/BetValuesRequest.h"
 #include "SocketGame/TimerRoundMessage.h"
-#include "TimeManager.h"
 #include "client/Scenes/AndarBaharScene.h"
-#include "gameData.h"
 #include "platform/core/Log.h"
 #include "platform/net/NetworkSystem.h"
 #include "platform/testing/FakeHttpClient.h"

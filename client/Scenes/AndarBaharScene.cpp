@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "BonusPopupAnimator.h"
+#include "Shell/BonusPopupAnimator.h"
 #include "SocketGame/AndarBahar/ABCards.h"
 #include "SocketGame/AndarBahar/ABHistoryItem.h"
 #include "SocketGame/AndarBahar/AndarBahar.h"

@@ -8,12 +8,12 @@
 #include <filesystem>
 #include <random>
 
+#include "Shell/TimeManager.h"
+#include "Shell/gameData.h"
 #include "ShellScenes.h"
 #include "SocketGame/AndarBahar/ABReturns.h"
 #include "SocketGame/AndarBahar/AndarBahar.h"
-#include "TimeManager.h"
 #include "devserver/AndarBaharServer.h"
-#include "gameData.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/net/WebSocketClient.h"
 #include "platform/render/Renderer.h"

@@ -1,7 +1,7 @@
 // Keys in wire order.
 #include "SocketGame/InitialStartRequest.h"
 
-#include "gameData.h"
+#include "Shell/gameData.h"
 
 platform::Json InitialStartRequest::Json() const {
     platform::Json frame;

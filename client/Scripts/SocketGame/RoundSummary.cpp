@@ -1,7 +1,7 @@
 // The five lists, in their order.
 #include "SocketGame/RoundSummary.h"
 
-#include "gameData.h"
+#include "Shell/gameData.h"
 
 void RoundSummary::AppendToSession() const {
     gameData::gameSummaryId.push_back(gameId);

@@ -10,7 +10,7 @@
 #include <span>
 #include <string>
 
-#include "AudioManager.h"
+#include "Shell/AudioManager.h"
 #include "SocketGame/SocketRoundCycle.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"

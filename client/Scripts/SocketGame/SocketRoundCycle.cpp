@@ -4,7 +4,7 @@
 #include <array>
 
 #include "SecondMarks.h"
-#include "SmartLoadResponse.h"
+#include "Shell/SmartLoadResponse.h"
 #include "SocketGame/BetValuesRequest.h"
 #include "SocketGame/InitialStartRequest.h"
 #include "SocketGame/RoundSummary.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "Shell/gameData.h"
 #include "SocketGame/SocketRoundCycle.h"
-#include "gameData.h"
 
 namespace socketcycle {
 

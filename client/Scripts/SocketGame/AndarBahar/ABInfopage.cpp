@@ -3,8 +3,8 @@
 #include "platform/core/Object.h"
 #include "platform/ui/RectTransform.h"
 
+#include "Shell/gameData.h"
 #include "SocketGame/AndarBahar/ABHistoryItem.h"
-#include "gameData.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "platform/core/Object.h"
 #include "platform/ui/RectTransform.h"
 
-#include "AudioManager.h"
+#include "Shell/AudioManager.h"
 #include "SocketGame/AndarBahar/ABCards.h"
 #include "SocketGame/AndarBahar/ABDealPlan.h"
 #include "SocketGame/AndarBahar/AndarBahar.h"

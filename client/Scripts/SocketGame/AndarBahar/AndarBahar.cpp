@@ -3,8 +3,8 @@
 #include "platform/core/Object.h"
 #include "platform/ui/RectTransform.h"
 
+#include "Shell/gameData.h"
 #include "SocketGame/AndarBahar/ABReturns.h"
-#include "gameData.h"
 
 void AndarBahar::Start() {
     for (size_t i = 0; i < BetPosButtons.size(); ++i) {

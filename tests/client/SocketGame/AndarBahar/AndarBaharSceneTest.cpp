@@ -2,9 +2,9 @@
 // closing second, leaving once (also while connecting), and the network error's way out.
 #include <gtest/gtest.h>
 
+#include "Shell/gameData.h"
 #include "SocketGame/AndarBahar/AndarBahar.h"
 #include "client/Scenes/AndarBaharScene.h"
-#include "gameData.h"
 #include "platform/core/Scene.h"
 #include "platform/testing/FakeWebSocket.h"
 #include "platform/testing/TestHarness.h"
