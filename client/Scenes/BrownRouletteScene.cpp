@@ -177,19 +177,7 @@ void BuildTable(Object* canvas, BrownRoulette& game, const RouletteTable& table)
 void BuildChips(Object* canvas, BrownRoulette& game) {
     roulette::ChipRowDef def{.values = kChips, .size = 56, .glow = true};
     def.at = [](size_t k) { return Vec2{-300 + 72 * static_cast<float>(k), kChipRow}; };
-    auto* manager = canvas->CreateChild("Chips")->AddComponent<RouletteCoinSelectionManager>();
-    for (const roulette::ChipView& view : roulette::BuildChipImages(canvas, def)) {
-        auto* coin = view.image->GetObject().AddComponent<RouletteCoin>();
-        coin->coinValue = view.value;
-        coin->coinButton = view.image->GetObject().GetComponent<Button>();
-        coin->glowImage = &view.glow->GetObject();
-        view.glow->GetObject().SetActive(false);
-        coin->coinButton->AddClickListener(*manager,
-                                           [manager, coin](Button&) { manager->SelectCoin(*coin); });
-        manager->coins.push_back(coin);
-        game.Coins.push_back(coin->coinButton);
-    }
-    game.coinSelectionManagerClass = manager;
+    roulette::BuildSpinChipRow<RouletteCoinSelectionManager, RouletteCoin>(canvas, game, def);
 }
 
 void BuildControls(Object* canvas, BrownRoulette& game) {

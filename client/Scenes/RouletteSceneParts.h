@@ -121,6 +121,24 @@ Manager* BuildChipRow(platform::Object* canvas, TakeGameController& game, const 
     return chips;
 }
 
+// The spin games' chip group: each chip a `Coin` with its button and glow, selected through the group.
+template <class Manager, class Coin, class Game>
+void BuildSpinChipRow(platform::Object* canvas, Game& game, const ChipRowDef& def) {
+    auto* manager = canvas->CreateChild("Chips")->AddComponent<Manager>();
+    for (const ChipView& view : BuildChipImages(canvas, def)) {
+        auto* coin = view.image->GetObject().AddComponent<Coin>();
+        coin->coinValue = view.value;
+        coin->coinButton = view.image->GetObject().GetComponent<platform::Button>();
+        coin->glowImage = &view.glow->GetObject();
+        view.glow->GetObject().SetActive(false);
+        coin->coinButton->AddClickListener(
+            *manager, [manager, coin](platform::Button&) { manager->SelectCoin(*coin); });
+        manager->coins.push_back(coin);
+        game.Coins.push_back(coin->coinButton);
+    }
+    game.coinSelectionManagerClass = manager;
+}
+
 // Where each betting control stands; Cancel and Double are built only where given a place.
 struct ControlsDef {
     platform::Vec2 size{150, 54};

@@ -166,19 +166,7 @@ void BuildNumbers(Object* canvas, D2UZir& game) {
 void BuildChips(Object* canvas, D2UZir& game) {
     roulette::ChipRowDef def{.values = kChips, .size = 60, .glow = true};
     def.at = [](size_t k) { return Vec2{60 + 80 * static_cast<float>(k), kChipRow}; };
-    auto* manager = canvas->CreateChild("Chips")->AddComponent<D2UZirCoinSelectionManager>();
-    for (const roulette::ChipView& view : roulette::BuildChipImages(canvas, def)) {
-        auto* coin = view.image->GetObject().AddComponent<D2UZirCoin>();
-        coin->coinValue = view.value;
-        coin->coinButton = view.image->GetObject().GetComponent<Button>();
-        coin->glowImage = &view.glow->GetObject();
-        view.glow->GetObject().SetActive(false);
-        coin->coinButton->AddClickListener(*manager,
-                                           [manager, coin](Button&) { manager->SelectCoin(*coin); });
-        manager->coins.push_back(coin);
-        game.Coins.push_back(coin->coinButton);
-    }
-    game.coinSelectionManagerClass = manager;
+    roulette::BuildSpinChipRow<D2UZirCoinSelectionManager, D2UZirCoin>(canvas, game, def);
 }
 
 void BuildControls(Object* canvas, D2UZir& game) {
