@@ -3,6 +3,7 @@
 // Nothing is dispatched after the closed event. Used by WebSocketClient and by the fake.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <mutex>
@@ -47,6 +48,9 @@ private:
 
     mutable std::mutex mutex_;
     std::deque<WebSocketEvent> queue_;
+    // The queue's length, read without the lock: a frame with nothing to hand over neither takes the lock
+    // (which the I/O thread would then wait for) nor builds a queue.
+    std::atomic<size_t> queued_{0};
     WebSocketHandlers handlers_;
     WebSocketState state_ = WebSocketState::Closed;
     bool ended_ = false;
