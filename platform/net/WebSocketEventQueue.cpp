@@ -28,16 +28,20 @@ size_t WebSocketEventQueue::Size() const {
 
 void WebSocketEventQueue::Dispatch() {
     if (queued_.load(std::memory_order_acquire) == 0) return;
-    std::deque<WebSocketEvent> events;
+    // Taken out of the member first: a handler that dispatches again gets a buffer of its own.
+    std::vector<WebSocketEvent> events = std::move(spare_);
+    events.clear();
     {
         std::lock_guard lock(mutex_);
         events.swap(queue_);
         queued_.store(0, std::memory_order_release);
     }
     for (const WebSocketEvent& event : events) {
-        if (ended_) return;
+        if (ended_) break;
         Deliver(event);
     }
+    events.clear();
+    spare_ = std::move(events);
 }
 
 void WebSocketEventQueue::Deliver(const WebSocketEvent& event) {
