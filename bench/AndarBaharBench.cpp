@@ -1,7 +1,10 @@
 // Andar Bahar: one frame of the scene in the middle of the card deal (stakes on the table, the moving card
-// in flight), without drawing; and the socket frames read and written per message. A 60 Hz frame has
+// in flight) and one while betting is open, without drawing, with the heap allocations of those frames
+// (a counting operator new); and the socket frames read and written per message. A 60 Hz frame has
 // 16 667 us; the goal for the frame is at most 1 % of it (167 us).
 #include <benchmark/benchmark.h>
+
+#include "CountingAllocator.h"
 
 #include "Shell/TimeManager.h"
 #include "Shell/gameData.h"
@@ -30,36 +33,74 @@ std::string LongDealFrame() {
            cards + R"(],"history":[3,5,7,9,11],"sideHistory":[0,1,0,1,0]})";
 }
 
-void BM_AndarBaharFrameMidDeal(benchmark::State& state) {
+// The scene joined with 12 s to go and three stakes placed; `dealt` brings it past the draw into the deal.
+class Table {
+public:
+    explicit Table(bool dealt) {
+        gameData::ResetToDefaults();
+        gameData::gameCode = "G-14";
+        gameData::playerCredit = 100000;
+        platform::NetworkSystem::Of(h.GetEngine()).UseHttp(std::make_unique<platform::FakeHttpClient>());
+        platform::NetworkSystem::Of(h.GetEngine()).UseWebSockets(fakes.Factory());
+        h.Scenes().Persistent().CreateObject("clock")->AddComponent<TimeManager>();
+        h.Register("AndarBahar", [](platform::Scene& s) { scenes::BuildAndarBaharScene(s); });
+        h.Load("AndarBahar");
+        h.Step(kFrame);
+        game = h.FindComponent<AndarBahar>("AndarBahar");
+        if (!game || fakes.Count() != 1) return;
+        platform::FakeWebSocket& fake = fakes[0];
+        fake.ServerOpens();
+        h.Step(kFrame);
+        fake.ServerSends(
+            R"({"messsage":"initial_start","currentServerTimeStamp":1000,"nextDrawTimeStamp":1012})");
+        h.Step(kFrame);
+        for (size_t p : {22u, 23u, 12u}) game->PlaceAt(p);
+        h.RunFor(0.5, 60);
+        if (!dealt) return;
+        h.RunFor(8.5, 60);
+        fake.ServerSends(LongDealFrame());
+        h.RunFor(8, 60);  // the draw, the house card, and some cards dealt
+    }
+
     platform::LogCapture quiet;
-    gameData::ResetToDefaults();
-    gameData::gameCode = "G-14";
-    gameData::playerCredit = 100000;
     platform::FakeWebSocketFactory fakes;
     platform::testing::TestHarness h;
-    platform::NetworkSystem::Of(h.GetEngine()).UseHttp(std::make_unique<platform::FakeHttpClient>());
-    platform::NetworkSystem::Of(h.GetEngine()).UseWebSockets(fakes.Factory());
-    h.Scenes().Persistent().CreateObject("clock")->AddComponent<TimeManager>();
-    h.Register("AndarBahar", [](platform::Scene& s) { scenes::BuildAndarBaharScene(s); });
-    h.Load("AndarBahar");
-    h.Step(kFrame);
-    auto* game = h.FindComponent<AndarBahar>("AndarBahar");
-    platform::FakeWebSocket* fake = fakes.Count() == 1 ? &fakes[0] : nullptr;
-    if (!game || !fake) {
+    AndarBahar* game = nullptr;
+};
+
+// Times one frame and counts its heap allocations: the mean, and how many frames allocated at all (a card
+// dealt, a second of the clock announced).
+void TimeFrames(benchmark::State& state, Table& table) {
+    long allocations = 0, framesAllocating = 0;
+    for (auto _ : state) {
+        const long before = bench::heapAllocations.load();
+        table.h.Step(kFrame);
+        const long made = bench::heapAllocations.load() - before;
+        allocations += made;
+        framesAllocating += made > 0;
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["allocs/frame"] = static_cast<double>(allocations) / frames;
+    state.counters["frames allocating"] = static_cast<double>(framesAllocating) / frames;
+}
+
+void BM_AndarBaharFrameMidDeal(benchmark::State& state) {
+    Table table(true);
+    if (!table.game) {
         state.SkipWithError("the scene has no game or socket");
         return;
     }
-    fake->ServerOpens();
-    h.Step(kFrame);
-    fake->ServerSends(
-        R"({"messsage":"initial_start","currentServerTimeStamp":1000,"nextDrawTimeStamp":1012})");
-    h.Step(kFrame);
-    for (size_t p : {22u, 23u, 12u}) game->PlaceAt(p);
-    h.RunFor(9, 60);
-    fake->ServerSends(LongDealFrame());
-    h.RunFor(8, 60);  // the draw, the house card, and some cards dealt
-    for (auto _ : state) h.Step(kFrame);
-    state.counters["cards dealt"] = game->cardShowManager->ab_card_distribution_no;
+    TimeFrames(state, table);
+    state.counters["cards dealt"] = table.game->cardShowManager->ab_card_distribution_no;
+}
+
+void BM_AndarBaharFrameBetting(benchmark::State& state) {
+    Table table(false);
+    if (!table.game) {
+        state.SkipWithError("the scene has no game or socket");
+        return;
+    }
+    TimeFrames(state, table);
 }
 
 void BM_TimerRoundMessageParse(benchmark::State& state) {
@@ -92,6 +133,8 @@ void BM_BetValuesRequestBuild(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_AndarBaharFrameMidDeal)->Iterations(1200)->Repetitions(5)->ReportAggregatesOnly(true);
+// Fewer frames than the 5 s left before the closing second: betting stays open throughout.
+BENCHMARK(BM_AndarBaharFrameBetting)->Iterations(240)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_TimerRoundMessageParse);
 BENCHMARK(BM_BetValuesRequestBuild);
 BENCHMARK_MAIN();

@@ -280,9 +280,9 @@ void SocketGameController::MirrorSession() const {
     gameData::betSend = r.betSend;
     gameData::betAccepted = r.betAccepted;
     gameData::winReceived = r.winReceived;
-    gameData::betArray = r.betArray;
-    gameData::historyWinNo = r.historyWinNo;
-    gameData::historySide = r.historySide;
+    gameData::betArray.assign(r.betArray.begin(), r.betArray.end());
+    gameData::historyWinNo.assign(r.historyWinNo.begin(), r.historyWinNo.end());
+    gameData::historySide.assign(r.historySide.begin(), r.historySide.end());
 }
 
 void SocketGameController::Play(Sound sound) const {

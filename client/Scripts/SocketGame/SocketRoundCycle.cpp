@@ -262,9 +262,11 @@ void SocketRoundCycle::CloseControls(SocketActions& out) {
 
 // ---- Clock ----
 
-SocketActions SocketRoundCycle::OnSecond(int seconds) {
-    if (leaving_ || !subscribed_) return {};
-    SocketActions out{SocketAction::Clock(std::to_string(seconds))};
+const SocketActions& SocketRoundCycle::OnSecond(int seconds) {
+    SocketActions& out = tick_;
+    out.clear();
+    if (leaving_ || !subscribed_) return out;
+    out.push_back(SocketAction::Clock(std::to_string(seconds)));
     const std::optional<int> previous = std::exchange(lastSecond_, seconds);
     remainingTime_ = static_cast<float>(seconds);
     const std::array marks{settings_.lastCallSecond, settings_.closingSecond, settings_.drawSecond};
@@ -553,7 +555,7 @@ SocketRoundRecord SocketRoundCycle::Record() const {
             .betSend = betSend_,
             .betAccepted = betAccepted_,
             .winReceived = winReceived_,
-            .betArray = {stored.begin(), stored.end()},
+            .betArray = stored,
             .historyWinNo = historyWinNo_,
             .historySide = historySide_};
 }

@@ -31,7 +31,8 @@ struct SocketEntry {
     std::string stockId;
 };
 
-// The round's share of the session record, for the controller to mirror after each step.
+// The round's share of the session record, for the controller to mirror after each step. The lists are
+// views of the cycle's own, valid until its next step: mirroring them makes no copy.
 struct SocketRoundRecord {
     double playerCredit = 0;
     int totalBet = 0;
@@ -43,9 +44,9 @@ struct SocketRoundRecord {
     bool betSend = false;
     bool betAccepted = false;
     bool winReceived = false;
-    std::vector<int> betArray;
-    std::vector<int> historyWinNo;
-    std::vector<int> historySide;
+    std::span<const int> betArray;
+    std::span<const int> historyWinNo;
+    std::span<const int> historySide;
 };
 
 // Which controls take input.
@@ -90,8 +91,9 @@ public:
     // The controller tried to send the bet frame: false when the socket would not take it.
     SocketActions OnBetSent(bool sent);
 
-    // Clock and delayed calls.
-    SocketActions OnSecond(int seconds);
+    // Clock and delayed calls. A second's steps are kept in the cycle (a tick makes no new list), valid
+    // until the next second.
+    const SocketActions& OnSecond(int seconds);
     SocketActions OnDelayed(std::string_view name);
 
     // The result show reached the matching card on `side`.
@@ -179,6 +181,7 @@ private:
     bool joined_ = false;
     bool subscribed_ = false;
     std::optional<int> lastSecond_;
+    SocketActions tick_;
     std::set<int> marksRun_;  // this round's marks already carried out
     int round_ = 0;           // rounds opened since the join
     std::optional<int> refreshRound_;

@@ -1,5 +1,6 @@
 // The socket round cycle's decisions: the join table, the marks (also across a stalled frame), the one bet
 // frame, the result and its grace, the settle and the refresh, the network error and the one way out.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "SocketCycleFixture.h"
@@ -290,8 +291,8 @@ TEST(SocketRoundCycle, NoCreditAtARoundStartAsksForATopUp) {
 TEST(SocketRoundCycle, HistoryFillsOnlyTheSlotsSent) {
     Joined j(12);
     j.cycle.OnText(R"({"messsage":"start_timer","history":[1,2,3,4,5,6,7,8],"sideHistory":[1]})");
-    EXPECT_EQ(j.cycle.Record().historyWinNo, (std::vector<int>{1, 2, 3, 4, 5}));
-    EXPECT_EQ(j.cycle.Record().historySide, (std::vector<int>{1, 0, 0, 0, 0}));
+    EXPECT_THAT(j.cycle.Record().historyWinNo, ::testing::ElementsAre(1, 2, 3, 4, 5));
+    EXPECT_THAT(j.cycle.Record().historySide, ::testing::ElementsAre(1, 0, 0, 0, 0));
 }
 
 }  // namespace
