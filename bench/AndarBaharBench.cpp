@@ -84,23 +84,22 @@ void TimeFrames(benchmark::State& state, Table& table) {
     state.counters["frames allocating"] = static_cast<double>(framesAllocating) / frames;
 }
 
-void BM_AndarBaharFrameMidDeal(benchmark::State& state) {
-    Table table(true);
+void RunTable(benchmark::State& state, bool dealt) {
+    Table table(dealt);
     if (!table.game) {
         state.SkipWithError("the scene has no game or socket");
         return;
     }
     TimeFrames(state, table);
-    state.counters["cards dealt"] = table.game->cardShowManager->ab_card_distribution_no;
+    if (dealt) state.counters["cards dealt"] = table.game->cardShowManager->ab_card_distribution_no;
+}
+
+void BM_AndarBaharFrameMidDeal(benchmark::State& state) {
+    RunTable(state, true);
 }
 
 void BM_AndarBaharFrameBetting(benchmark::State& state) {
-    Table table(false);
-    if (!table.game) {
-        state.SkipWithError("the scene has no game or socket");
-        return;
-    }
-    TimeFrames(state, table);
+    RunTable(state, false);
 }
 
 void BM_TimerRoundMessageParse(benchmark::State& state) {
