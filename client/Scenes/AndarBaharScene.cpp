@@ -156,7 +156,7 @@ void BuildChipsAndButtons(Object* canvas, AndarBahar& game) {
                                       SpriteShapes::Ring(74, 5, style::kAccent));
         glow->SetRaycastTarget(false);
         ui::ButtonDef def(std::to_string(values[i]));
-        def.fontSize = 18;
+        def.fontSize = values[i] >= 1000 ? 14 : 18;  // four digits stay inside the chip
         def.bold = true;
         def.sprite = art::ChipSprite(62, art::ChipColour(values[i]));
         Button* button = ui::CreateButton(canvas, "Chip" + std::to_string(values[i]), {62, 62}, at, def);
@@ -341,6 +341,7 @@ void BuildAndarBaharScene(Scene& scene, const SocketSceneSettings& settings) {
     BuildChipsAndButtons(canvas, *game);
     BuildMessages(canvas, *game);
     BuildWinPopup(canvas, *game);
+    game->bonusPopup = BuildBonusPopup(canvas, {0, 40}, BuildConfetti(canvas));
     BuildInfoPage(canvas, *game);
     BuildPanels(canvas, *game);
 }

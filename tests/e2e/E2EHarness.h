@@ -38,12 +38,11 @@ public:
     // real-time bound is far beyond any loopback round trip, even on a loaded machine: only a hang reaches
     // it, and then the stepped clock goes on and the test's own checks fail.
     void Settle() {
-        const auto limit = std::chrono::steady_clock::now() + kSettleLimit;
-        while (std::chrono::steady_clock::now() < limit) {
-            if (SettledNow()) return;
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        ADD_FAILURE() << "network work still unsettled after " << kSettleLimit.count() << " s";
+        WaitFor([this] { return SettledNow(); }, "network work still unsettled");
+    }
+    // Settle, once the server has also sent every answer it was holding (call it when they are due).
+    void SettleHeldAnswers() {
+        WaitFor([this] { return server_.HeldAnswers() == 0 && SettledNow(); }, "a held answer still unsent");
     }
     void Frame(double dt = 1.0 / 60) {
         Settle();
@@ -65,6 +64,16 @@ public:
 
 private:
     static constexpr std::chrono::seconds kSettleLimit{30};
+
+    template <class Pred>
+    void WaitFor(Pred settled, const char* what) {
+        const auto limit = std::chrono::steady_clock::now() + kSettleLimit;
+        while (std::chrono::steady_clock::now() < limit) {
+            if (settled()) return;
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        ADD_FAILURE() << what << " after " << kSettleLimit.count() << " s";
+    }
 
     bool SettledNow() {
         http_->Poll();

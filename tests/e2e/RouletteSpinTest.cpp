@@ -5,12 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <functional>
 #include <random>
-#include <thread>
 
 #include "Roulette/RouletteTableBuilder.h"
 #include "Shell/gameData.h"
@@ -187,14 +185,10 @@ TEST_F(RouletteSpinTest, AnAnswerAtThreePointNineSecondsIsStillShown) {
     const auto posts = h.Server().Requests().ForPath(paths::kSmartBet);
     ASSERT_EQ(posts.size(), 1u);
     const int64_t due = posts.front().timeMillis + 3900;
-    // The held answer goes out on the server's thread once its time has come; the next frame waits for it,
-    // so the answer lands in the frame it is due, however busy the machine.
+    // The held answer goes out on the server's thread once its time has come; the frame after waits for it
+    // to be sent and received, so the answer lands in the frame it is due, however busy the machine.
     for (int frame = 0; frame < 200 && !gameData::betAccepted; ++frame) {
-        if (platform::FrameClock::Main().UtcUnixMillis() >= due) {
-            const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-            while (h.Server().HeldAnswers() > 0 && std::chrono::steady_clock::now() < limit)
-                std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
+        if (platform::FrameClock::Main().UtcUnixMillis() >= due) h.SettleHeldAnswers();
         h.Frame(1 / kFps);
     }
     ASSERT_TRUE(

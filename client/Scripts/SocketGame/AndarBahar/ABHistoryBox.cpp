@@ -20,9 +20,10 @@ void ABHistoryBox::setHistory(platform::SpritePtr card, platform::SpritePtr side
         historyImage->SetSprite(std::move(card));
         historyImage->SetEnabled(true);
     }
+    // A slot the server has not filled yet (no card) shows no side: it would read as an Andar win.
     if (sideImage) {
         sideImage->SetSprite(std::move(side));
-        sideImage->SetEnabled(true);
+        sideImage->SetEnabled(ABCards::IsCard(cardId));
     }
     if (!label) return;
     label->SetText(ABCard::LabelOf(cardId));

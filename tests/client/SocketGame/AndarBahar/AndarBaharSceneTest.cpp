@@ -3,6 +3,7 @@
 // never answers the close), the network error's way out, and frames that come after the scene is gone.
 #include <gtest/gtest.h>
 
+#include "Shell/BonusPopupAnimator.h"
 #include "Shell/gameData.h"
 #include "SocketGame/AndarBahar/AndarBahar.h"
 #include "client/Scenes/AndarBaharScene.h"
@@ -52,6 +53,7 @@ TEST_F(AndarBaharSceneTest, JoinsBetsAtTheClosingSecondAndSendsOnce) {
     EXPECT_TRUE(game->AndarBaharLoadingBg->ActiveSelf());
     Join(12);
     EXPECT_FALSE(game->AndarBaharLoadingBg->ActiveSelf());
+    EXPECT_FALSE(game->HistoryBox[0]->sideImage->Enabled()) << "a slot with no result marks no side";
     ASSERT_EQ(fake->Sent().size(), 1u);
     EXPECT_NE(fake->Sent()[0].find("\"game_key\":\"k-1\""), std::string::npos);
     ASSERT_TRUE(platform::testing::ClickButton(h, "Canvas/Table/Pos_ANDAR"));
@@ -105,6 +107,21 @@ TEST_F(AndarBaharSceneTest, FramesAfterTheSceneIsGoneReachNothing) {
     EXPECT_EQ(gameData::playerCredit, credit);
     EXPECT_EQ(fake->CloseRequested(), 1000);
     EXPECT_TRUE(fakes.Released(0));
+}
+
+TEST_F(AndarBaharSceneTest, ABonusShowsItsPopupOnceTheDealEndsAndGoesAtTheNextRound) {
+    Join(12);
+    ASSERT_TRUE(platform::testing::ClickButton(h, "Canvas/Table/Pos_ANDAR"));
+    h.RunFor(10);
+    // The 3 of Hearts in the house, matched by the 3 of Diamonds (16) as the first card: Andar.
+    fake->ServerSends(
+        R"({"messsage":"win_generated","numb":3,"win_amount":19.5,"total_bet":5,"bonus":2,"distributing_cards":[16]})");
+    platform::Object& popup = game->bonusPopup->popup->GetObject();
+    ASSERT_TRUE(h.RunUntil([&] { return popup.ActiveSelf(); }, 15));
+    EXPECT_EQ(game->bonusPopup->CurrentBonus(), 2);
+    fake->ServerSends(R"({"messsage":"start_timer","currentServerTimeStamp":200,"nextDrawTimeStamp":230})");
+    h.RunFor(1);
+    EXPECT_FALSE(popup.ActiveSelf());
 }
 
 TEST_F(AndarBaharSceneTest, ANetworkErrorShowsThePanelWithTheWayOut) {
