@@ -10,6 +10,7 @@
 #include "client/Scenes/LobbyScene.h"
 #include "client/Scenes/LoginScene.h"
 #include "client/Scenes/PlinkoScene.h"
+#include "client/Scenes/YellowVeradiverScene.h"
 #include "client/Scenes/Zadu2VadUdoScene.h"
 #include "client/Scenes/ZedUruzedarEuropeanScene.h"
 #include "platform/core/SceneManager.h"
@@ -32,6 +33,7 @@ void RegisterClientScenes(platform::SceneManager& scenes, const ClientSettings& 
     scenes.Register("Zereduza", BuildZereduzaScene);
     scenes.Register("BrownRoulette", BuildBrownRouletteScene);
     scenes.Register("Zadu2VadUdo", BuildZadu2VadUdoScene);
+    scenes.Register("YellowVeradiver", BuildYellowVeradiverScene);
 }
 
 }  // namespace scenes

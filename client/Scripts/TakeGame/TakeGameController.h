@@ -56,7 +56,7 @@ public:
     void WheelRotationCompleted();
     void closeThisGame();
     void sessionExpired();
-    void exitButton_clicked();
+    virtual void exitButton_clicked();
 
     // Betting.
     void PlaceBet(int index, TakeBetPos& position);
