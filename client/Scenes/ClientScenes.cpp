@@ -9,6 +9,7 @@
 #include "client/Scenes/AndarBaharScene.h"
 #include "client/Scenes/BrownRouletteScene.h"
 #include "client/Scenes/ChaseLightScene.h"
+#include "client/Scenes/GreenVeradiverScene.h"
 #include "client/Scenes/IntroScene.h"
 #include "client/Scenes/LoadingScene.h"
 #include "client/Scenes/LobbyScene.h"
@@ -40,6 +41,7 @@ constexpr GameScene kGameScenes[] = {
     {"BrownRoulette", [](platform::Scene& s, const ClientSettings&) { BuildBrownRouletteScene(s); }},
     {"Zadu2VadUdo", [](platform::Scene& s, const ClientSettings&) { BuildZadu2VadUdoScene(s); }},
     {"YellowVeradiver", [](platform::Scene& s, const ClientSettings&) { BuildYellowVeradiverScene(s); }},
+    {"GreenVeradiver", [](platform::Scene& s, const ClientSettings&) { BuildGreenVeradiverScene(s); }},
     {"AndarBahar",
      [](platform::Scene& s, const ClientSettings& settings) {
          BuildAndarBaharScene(s, SocketSceneSettings{settings.socketHost, settings.andarBaharPort});

@@ -12,7 +12,7 @@
 
 #include "Shell/gameData.h"
 #include "TakeGame/veradiver/TenNumberWheelSpinner.h"
-#include "TakeGame/yellowVeradiver/YellowVeradiver.h"
+#include "TakeGame/veradiverGreen/veradiverGreen.h"
 #include "TakeGameSession.h"
 #include "platform/core/NumberFormat.h"
 
@@ -42,6 +42,22 @@ const Game kYellow{"Btn_veradiverYellow",
                    SkeletonChips,
                    [](int total) { return std::to_string(total); },
                    [](double win) { return platform::NumberFormat::Shortest(win); }};
+
+std::string TwoDecimals(double value) {
+    return platform::NumberFormat::Format(value, "0.00");
+}
+
+const Game kGreen{"Btn_veradiverGreen",
+                  "GreenVeradiver",
+                  "green-veradiver",
+                  [](TakeGameController& game) {
+                      std::vector<std::pair<platform::Object*, int>> chips;
+                      for (auto& chip : dynamic_cast<veradiverGreen&>(game).Chips)
+                          chips.emplace_back(&chip->GetObject(), chip->chipVal);
+                      return chips;
+                  },
+                  [](int total) { return total > 0 ? TwoDecimals(total) : ""; },
+                  TwoDecimals};
 
 class VeradiverRoundsTest : public e2e::TakeGameSession, public ::testing::WithParamInterface<Game> {
 protected:
@@ -120,7 +136,7 @@ TEST_P(VeradiverRoundsTest, TenRoundsStopOnTheServersNumberAndKeepItsBalance) {
     EXPECT_EQ(gameData::playerCredit, ServerBalance());
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, VeradiverRoundsTest, ::testing::Values(kYellow),
+INSTANTIATE_TEST_SUITE_P(Games, VeradiverRoundsTest, ::testing::Values(kYellow, kGreen),
                          [](const auto& info) { return std::string(info.param.scene); });
 
 }  // namespace

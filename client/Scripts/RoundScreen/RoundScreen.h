@@ -20,8 +20,8 @@ public:
     // The score board after a step: the total bet as a whole number ("0" when none), the win in its
     // shortest form ("0" when none), the balance to the cent.
     void ShowScores(double balance, int totalBet, double totalWin) const;
-    // The figures while a win is counted into the balance.
-    void ShowCounting(double win, double balance) const;
+    // The figures while a win is counted into the balance: the win in `winFormat`, the balance to the cent.
+    void ShowCounting(double win, double balance, const std::string& winFormat = "0") const;
 
     static void SetText(const platform::Ref<platform::Text>& text, std::string value);
     static void Show(const platform::Ref<platform::Object>& object, bool shown);

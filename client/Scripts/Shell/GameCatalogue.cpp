@@ -66,7 +66,7 @@ std::vector<GameRow> ClientGames() {
          .name = "VeradiverGreen",
          .scene = "GreenVeradiver",
          .family = kTake,
-         .built = false,
+         .built = true,
          .lobby = {"Btn_veradiverGreen", "Ver Adiver\nGreen", "FUNG", "Load veradiver Green game",
                    "Loading Veradiver Green Timer"},
          .betting = TakeGameSettings::VerAdiverGreen,

@@ -24,6 +24,12 @@ void VeradiverBetPos::Start() {
     TakeBetPos::Start();
 }
 
+void VeradiverBetPos::ShowWinner(const std::vector<platform::Ref<TakeBetPos>>& positions, int number) {
+    if (number < 0 || static_cast<size_t>(number) >= positions.size()) return;
+    if (auto* position = dynamic_cast<VeradiverBetPos*>(positions[static_cast<size_t>(number)].Get()))
+        position->showHighLight();
+}
+
 void VeradiverBetPos::showHighLight() {
     if (highlight) highlight->SetActive(true);
 }

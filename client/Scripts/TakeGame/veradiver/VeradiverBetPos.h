@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "TakeGame/TakeBetPos.h"
 
@@ -14,6 +15,8 @@ public:
     platform::Ref<platform::Object> highlight;
 
     void showHighLight();
+    // The highlight of the position at `number` in the controller's order, when there is one.
+    static void ShowWinner(const std::vector<platform::Ref<TakeBetPos>>& positions, int number);
     // The number in an object name "Bet" followed by it.
     static std::optional<int> IndexOfName(std::string_view name);
 
