@@ -1,14 +1,13 @@
 // The chip's look and its click.
 #include "TakeGame/veradiverGreen/Chip.h"
 
-#include "TakeGame/veradiverGreen/veradiverGreen.h"
 #include "platform/ui/Button.h"
 
 void Chip::Start() {
     if (!glowSet_ && chipGlow) chipGlow->SetActive(false);
     if (auto* button = GetObject().GetComponent<platform::Button>())
         button->AddClickListener(*this, [this](platform::Button&) {
-            if (active && manager) manager->CoinSelected(chipVal);
+            if (active) OnClicked.Raise(chipVal);
         });
 }
 

@@ -1,13 +1,12 @@
 // A chip of the green game: its value, the glow shown while its value is the selected one (chips of equal
 // value glow together), full opacity while betting is open and half while it is closed. A click while
-// open asks the controller to select its value; there is no chip group.
+// open raises `OnClicked` with its value, which the controller selects; there is no chip group.
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Image.h"
-
-class veradiverGreen;
 
 class Chip : public platform::Component {
 public:
@@ -17,7 +16,7 @@ public:
     platform::Ref<platform::Object> chipGlow;
     platform::Ref<platform::Image> coinImg, glowImg;
     bool active = false;
-    platform::Ref<veradiverGreen> manager;
+    platform::Event<int> OnClicked;  // the chip's value
 
     void setActive();
     void setDeActive();

@@ -17,7 +17,8 @@ std::string TwoDecimals(double value) {
 
 void veradiverGreen::Start() {
     for (auto& chip : Chips)
-        if (chip) chip->manager = this;
+        if (chip)
+            chipClicks_.push_back(chip->OnClicked.Subscribe([this](int value) { CoinSelected(value); }));
     TakeGameController::Start();
     RoundScreen::SetText(playerNameTxt, Str(gameData::playerName));
 }

@@ -40,4 +40,6 @@ protected:
 private:
     void ShowLastResult(int number);
     void GlowChips();
+
+    std::vector<platform::Subscription> chipClicks_;
 };
