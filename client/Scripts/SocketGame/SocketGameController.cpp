@@ -170,6 +170,8 @@ void SocketGameController::Carry(const SocketAction& a) {
             return HidePopup();
         case Kind::Dialogue:
             return ShowDialogue(a.text);
+        case Kind::Message:
+            return SetText(messageTxt, a.text);
         case Kind::Sound:
             return Play(SoundOf(a.sound));
         case Kind::Controls:
@@ -254,6 +256,7 @@ void SocketGameController::ApplyControls() {
     SetInteractable(DoubleButton, c.doubleBet);
     SetInteractable(RepeatButton, c.repeat);
     SetInteractable(ClearButton, c.clear);
+    SetInteractable(RemoveButton, c.remove);
     SetInteractable(InfoButton, c.info);
     SetInteractable(CloseButton, c.close);
 }

@@ -33,7 +33,9 @@ public:
     int serverPort = 0;  // 0: the game's own port
     std::string scheme;  // empty: the game's own ("ws")
     platform::Ref<platform::Text> balanceTxt, totalBetTxt, totalWinTxt, timerTxt;
+    platform::Ref<platform::Text> messageTxt;  // the roulette variant's report line
     platform::Ref<platform::Button> DoubleButton, RepeatButton, ClearButton, CloseButton, InfoButton;
+    platform::Ref<platform::Button> RemoveButton;  // the roulette variant's
     platform::Ref<BonusPopupAnimator> bonusPopup;
     platform::Ref<platform::Object> networkErrorMsg;
 
