@@ -8,8 +8,10 @@
 namespace devserver {
 namespace {
 
-std::vector<TakeGameRules> LobbyGames() {
-    return {
+// Laid out once: the roulette tables take a while to build, and tests and the fuzz target make a server
+// per case.
+const std::vector<TakeGameRules>& LobbyGames() {
+    static const std::vector<TakeGameRules> games{
         TakeGameRules::Roulette(TakeGameSettings::American(), RouletteTableBuilder::American(), {2, 3, 5}),
         TakeGameRules::Roulette(TakeGameSettings::European(), RouletteTableBuilder::European(), {2, 3, 5}),
         TakeGameRules::Numbers(TakeGameSettings::RoruzoZad(), 1000, {9, 90, 900}, {2, 3, 5},
@@ -19,6 +21,7 @@ std::vector<TakeGameRules> LobbyGames() {
         TakeGameRules::Numbers(TakeGameSettings::Zereduza(), 12, {11}, {2, 3, 4, 5}),
         TakeGameRules::Numbers(TakeGameSettings::VerAdiverGreen(), 10, {9}, {2, 4}),
     };
+    return games;
 }
 
 TakeGameRules UnknownGame() {
@@ -32,7 +35,7 @@ TakeGameRules UnknownGame() {
 }  // namespace
 
 TakeGameCatalog::TakeGameCatalog(const std::vector<TakeGameRules>& overrides) : unknown_(UnknownGame()) {
-    for (TakeGameRules& rules : LobbyGames()) games_.insert_or_assign(rules.gameCode, std::move(rules));
+    for (const TakeGameRules& rules : LobbyGames()) games_.insert_or_assign(rules.gameCode, rules);
     for (const TakeGameRules& rules : overrides) games_.insert_or_assign(rules.gameCode, rules);
 }
 

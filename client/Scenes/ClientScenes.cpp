@@ -13,10 +13,12 @@
 #include "client/Scenes/Zadu2VadUdoScene.h"
 #include "client/Scenes/ZedUruzedarEuropeanScene.h"
 #include "platform/core/SceneManager.h"
+#include "platform/net/TlsTrust.h"
 
 namespace scenes {
 
 void RegisterClientScenes(platform::SceneManager& scenes, const ClientSettings& settings) {
+    platform::TlsTrust::UseFile(settings.trustedCertificates);
     scenes.Register("Intro", [](platform::Scene& s) { BuildIntroScene(s); });
     scenes.Register("Loading", [settings](platform::Scene& s) { BuildLoadingScene(s, settings); });
     scenes.Register("Login", BuildLoginScene);
