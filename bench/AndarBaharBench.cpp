@@ -13,7 +13,7 @@
 #include "platform/core/Log.h"
 #include "platform/net/NetworkSystem.h"
 #include "platform/testing/FakeHttpClient.h"
-#include "platform/testing/FakeWebSocket.h"
+#include "platform/testing/FakeWebSocketFactory.h"
 #include "platform/testing/TestHarness.h"
 
 namespace {
@@ -35,19 +35,16 @@ void BM_AndarBaharFrameMidDeal(benchmark::State& state) {
     gameData::ResetToDefaults();
     gameData::gameCode = "G-14";
     gameData::playerCredit = 100000;
-    platform::FakeWebSocket* fake = nullptr;
-    SocketGameController::socketFactory = [&fake] {
-        auto socket = std::make_unique<platform::FakeWebSocket>();
-        fake = socket.get();
-        return socket;
-    };
+    platform::FakeWebSocketFactory fakes;
     platform::testing::TestHarness h;
     platform::NetworkSystem::Of(h.GetEngine()).UseHttp(std::make_unique<platform::FakeHttpClient>());
+    platform::NetworkSystem::Of(h.GetEngine()).UseWebSockets(fakes.Factory());
     h.Scenes().Persistent().CreateObject("clock")->AddComponent<TimeManager>();
     h.Register("AndarBahar", [](platform::Scene& s) { scenes::BuildAndarBaharScene(s); });
     h.Load("AndarBahar");
     h.Step(kFrame);
     auto* game = h.FindComponent<AndarBahar>("AndarBahar");
+    platform::FakeWebSocket* fake = fakes.Count() == 1 ? &fakes[0] : nullptr;
     if (!game || !fake) {
         state.SkipWithError("the scene has no game or socket");
         return;
@@ -63,7 +60,6 @@ void BM_AndarBaharFrameMidDeal(benchmark::State& state) {
     h.RunFor(8, 60);  // the draw, the house card, and some cards dealt
     for (auto _ : state) h.Step(kFrame);
     state.counters["cards dealt"] = game->cardShowManager->ab_card_distribution_no;
-    SocketGameController::socketFactory = {};
 }
 
 void BM_TimerRoundMessageParse(benchmark::State& state) {

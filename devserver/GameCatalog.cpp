@@ -1,18 +1,14 @@
-// The table of known game codes.
+// The spin and socket games of the client's game catalogue, as the server answers for them.
 #include "devserver/GameCatalog.h"
 
-#include <array>
-#include <utility>
+#include "Shell/GameCatalogue.h"
 
 namespace devserver {
 
 GameInfo GameCatalog::Find(std::string_view gameCode) {
-    static const std::array<std::pair<std::string_view, GameInfo>, 2> kGames{{
-        {"G-25", {156, 37, true}},
-        {"G-13", {10, 10, true}},
-    }};
-    for (const auto& [code, info] : kGames) {
-        if (code == gameCode) return info;
+    for (const GameRow& row : GameCatalogue::Games().Rows()) {
+        if (row.Loader() != GameLoader::Smart || row.code != gameCode) continue;
+        return {row.server.betPositions, row.server.outcomes, row.server.entryHistories};
     }
     return GameInfo{};
 }

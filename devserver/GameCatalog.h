@@ -1,7 +1,7 @@
 // What the server needs to know of each spin and socket game code to answer for it: how many bet
 // positions its stakes array has, how many outcomes it draws from, and whether its entry answer
-// carries histories. The take games have their own catalog (TakeGameCatalog). A code it does not
-// know gets a ten-position game, so any code can be entered.
+// carries histories, as the client's game catalogue gives them. The take games have their own catalog
+// (TakeGameCatalog). A code it does not know gets a ten-position game, so any code can be entered.
 #pragma once
 
 #include <string_view>

@@ -1,26 +1,30 @@
-// The lobby's take games. The server alone decides what the non-roulette games return: a number game
-// pays one less than its count of numbers per unit (9 on ten, 11 on twelve) and Roruzo Zad 9, 90 and 900 on
-// its single, double and triple boards, so every return is whole and the house keeps a tenth or so.
+// The lobby's take games. The server alone decides what the non-roulette games return (the catalogue's
+// server entries): a number game pays one less than its count of numbers per unit (9 on ten, 11 on twelve)
+// and Roruzo Zad 9, 90 and 900 on its single, double and triple boards, so every return is whole and the
+// house keeps a tenth or so.
 #include "devserver/TakeGameCatalog.h"
 
-#include "Roulette/RouletteTableBuilder.h"
+#include "Shell/GameCatalogue.h"
 
 namespace devserver {
 namespace {
 
-// Laid out once: the roulette tables take a while to build, and tests and the fuzz target make a server
-// per case.
+// The take games of the client's game catalogue, paid by the rules their rows give; laid out once, as the
+// roulette tables take a while to build and tests and the fuzz target make a server per case.
 const std::vector<TakeGameRules>& LobbyGames() {
-    static const std::vector<TakeGameRules> games{
-        TakeGameRules::Roulette(TakeGameSettings::American(), RouletteTableBuilder::American(), {2, 3, 5}),
-        TakeGameRules::Roulette(TakeGameSettings::European(), RouletteTableBuilder::European(), {2, 3, 5}),
-        TakeGameRules::Numbers(TakeGameSettings::RoruzoZad(), 1000, {9, 90, 900}, {2, 3, 5},
-                               {"single", "double", "triple"}),
-        TakeGameRules::Numbers(TakeGameSettings::VerAdiverYellow(), 10, {9}, {2, 4, 5, 10}),
-        TakeGameRules::Numbers(TakeGameSettings::DizirAviro(), 10, {9}, {2, 3, 4, 5}),
-        TakeGameRules::Numbers(TakeGameSettings::Zereduza(), 12, {11}, {2, 3, 4, 5}),
-        TakeGameRules::Numbers(TakeGameSettings::VerAdiverGreen(), 10, {9}, {2, 4}),
-    };
+    static const std::vector<TakeGameRules> games = [] {
+        std::vector<TakeGameRules> all;
+        for (const GameRow& row : GameCatalogue::Games().Rows()) {
+            if (row.Loader() != GameLoader::Take || !row.betting) continue;
+            const ServerEntry& pay = row.server;
+            if (pay.table)
+                all.push_back(TakeGameRules::Roulette(row.betting(), pay.table(), pay.bonuses));
+            else
+                all.push_back(TakeGameRules::Numbers(row.betting(), pay.outcomes, pay.boardReturns,
+                                                     pay.bonuses, pay.couponKeys));
+        }
+        return all;
+    }();
     return games;
 }
 

@@ -8,11 +8,11 @@
 
 #include "Roulette/RouletteCallBets.h"
 #include "Roulette/RouletteTableBuilder.h"
+#include "Roulette/RouletteWinMarker.h"
+#include "Roulette/rouletteCoinFlyAnim.h"
 #include "SpinGame/BrownRoulette/BrownRoulette.h"
 #include "SpinGame/BrownRoulette/BrownRoundRouletteWheel.h"
 #include "SpinGame/BrownRoulette/SpinRoulette.h"
-#include "SpinGame/RouletteWinMarker.h"
-#include "SpinGame/rouletteCoinFlyAnim.h"
 #include "client/Art/ChipArt.h"
 #include "client/Art/RouletteWheelArt.h"
 #include "client/Scenes/EffectsBuilder.h"

@@ -1,6 +1,10 @@
-// The scene table: names as the client loads them.
+// The scene table: the shell's scenes and the game scenes, each game's by the scene name its catalogue row
+// gives. A game row marked built needs its builder here.
 #include "client/Scenes/ClientScenes.h"
 
+#include <string_view>
+
+#include "Shell/GameCatalogue.h"
 #include "client/Scenes/AmericanFunRltScene.h"
 #include "client/Scenes/AndarBaharScene.h"
 #include "client/Scenes/BrownRouletteScene.h"
@@ -12,10 +16,55 @@
 #include "client/Scenes/PlinkoScene.h"
 #include "client/Scenes/Zadu2VadUdoScene.h"
 #include "client/Scenes/ZedUruzedarEuropeanScene.h"
+#include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/net/TlsTrust.h"
 
 namespace scenes {
+namespace {
+
+using GameSceneBuilder = void (*)(platform::Scene&, const ClientSettings&);
+
+struct GameScene {
+    std::string_view scene;
+    GameSceneBuilder build;
+};
+
+// A game's scene builder, by the scene name of its catalogue row.
+constexpr GameScene kGameScenes[] = {
+    {"AmericanFunRlt", [](platform::Scene& s, const ClientSettings&) { BuildAmericanFunRltScene(s); }},
+    {"ZedUruzedarEuropean",
+     [](platform::Scene& s, const ClientSettings&) { BuildZedUruzedarEuropeanScene(s); }},
+    {"DizirAviro", [](platform::Scene& s, const ClientSettings&) { BuildDizirAviroScene(s); }},
+    {"Zereduza", [](platform::Scene& s, const ClientSettings&) { BuildZereduzaScene(s); }},
+    {"BrownRoulette", [](platform::Scene& s, const ClientSettings&) { BuildBrownRouletteScene(s); }},
+    {"Zadu2VadUdo", [](platform::Scene& s, const ClientSettings&) { BuildZadu2VadUdoScene(s); }},
+    {"AndarBahar",
+     [](platform::Scene& s, const ClientSettings& settings) {
+         BuildAndarBaharScene(s, SocketSceneSettings{settings.socketHost, settings.andarBaharPort});
+     }},
+};
+
+GameSceneBuilder BuilderOf(std::string_view scene) {
+    for (const GameScene& game : kGameScenes)
+        if (game.scene == scene) return game.build;
+    return nullptr;
+}
+
+void RegisterGameScenes(platform::SceneManager& scenes, const ClientSettings& settings) {
+    for (const GameRow& game : GameCatalogue::Games().Rows()) {
+        if (!game.built) continue;
+        GameSceneBuilder build = BuilderOf(game.scene);
+        if (!build) {
+            platform::Log::Error("Scenes: the game " + game.code + " has no builder for its scene \"" +
+                                 game.scene + "\"");
+            continue;
+        }
+        scenes.Register(game.scene, [build, settings](platform::Scene& s) { build(s, settings); });
+    }
+}
+
+}  // namespace
 
 void RegisterClientScenes(platform::SceneManager& scenes, const ClientSettings& settings) {
     platform::TlsTrust::UseFile(settings.trustedCertificates);
@@ -25,15 +74,7 @@ void RegisterClientScenes(platform::SceneManager& scenes, const ClientSettings& 
     const RowPaging paging = settings.lobbyCentreZoom ? RowPaging::CentreZoom : RowPaging::Viewport;
     scenes.Register("Lobby", [paging](platform::Scene& s) { BuildLobbySceneWithPaging(s, paging); });
     scenes.Register("Plinko", BuildPlinkoScene);
-    scenes.Register("AmericanFunRlt", BuildAmericanFunRltScene);
-    scenes.Register("ZedUruzedarEuropean", BuildZedUruzedarEuropeanScene);
-    scenes.Register("AndarBahar",
-                    [socket = SocketSceneSettings{settings.socketHost, settings.andarBaharPort}](
-                        platform::Scene& s) { BuildAndarBaharScene(s, socket); });
-    scenes.Register("DizirAviro", BuildDizirAviroScene);
-    scenes.Register("Zereduza", BuildZereduzaScene);
-    scenes.Register("BrownRoulette", BuildBrownRouletteScene);
-    scenes.Register("Zadu2VadUdo", BuildZadu2VadUdoScene);
+    RegisterGameScenes(scenes, settings);
 }
 
 }  // namespace scenes

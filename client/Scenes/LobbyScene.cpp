@@ -1,11 +1,12 @@
 // Layout of the lobby at 1366 x 768: the top bar with the side menu's button, the bulletin, the model
-// picture with its switch, the paged game row and the loading window. The buttons' lobby codes are this
-// scene's settings: eleven games carry the codes on offer, the other six codes of their own that are not
-// offered yet, so they stay hidden.
+// picture with its switch, the paged game row and the loading window. The game tiles, their labels and
+// lobby codes come from the game catalogue: eleven games carry the codes on offer, the other six codes of
+// their own that are not offered yet, so they stay hidden.
 #include "client/Scenes/LobbyScene.h"
 
 #include <array>
 
+#include "Shell/GameCatalogue.h"
 #include "Shell/LoginStorage.h"
 #include "Shell/SmartGameLoaderClass.h"
 #include "Shell/TakeGameLoaderClass.h"
@@ -30,52 +31,25 @@ using namespace platform;
 
 namespace {
 
-enum class Family { Take, Spin, Socket };
-
-struct GameTile {
-    const char* button;
-    const char* label;
-    const char* lobbyCode;
-    Family family;
-};
-
-constexpr std::array<GameTile, 17> kTiles{{
-    {"Btn_zeduruzedar2", "Zeduruzedar\nAmerican", "FUNR2", Family::Take},
-    {"Btn_zeduruzedar1", "Zeduruzedar\nEuropean", "FUNR1", Family::Take},
-    {"Btn_roruzoZad", "Roruzo\nZad", "TPLFN", Family::Take},
-    {"Btn_diziraviro", "Dizir\nAviro", "TIZRA", Family::Take},
-    {"Btn_zereduza", "Zereduza", "ZRDZ", Family::Take},
-    {"Btn_veradiverGreen", "Ver Adiver\nGreen", "FUNG", Family::Take},
-    {"Btn_veradiverYellow", "Ver Adiver\nYellow", "FUNY", Family::Take},
-    {"Btn_rouletteSpin", "Roulette\nSpin", "RLTSPIN", Family::Spin},
-    {"Btn_zadu2vadUdo", "Zadu-2-\nVad Udo", "D2UZIR", Family::Spin},
-    {"Btn_andarBahar", "Andar\nBahar", "ABT", Family::Socket},
-    {"Btn_greenRoulette", "Green\nRoulette", "RLTG", Family::Socket},
-    {"Btn_blueRoulette", "Blue\nRoulette", "RLTB", Family::Socket},
-    {"Btn_zarizeRuzuve", "Zarize\nRuzuve", "DCT", Family::Socket},
-    {"Btn_razu2zuzTimer", "Razu-2-Zuz\nTimer", "S2WT", Family::Socket},
-    {"Btn_ridezIredoTimer", "Ridez\nIredo", "RIDEZ", Family::Socket},
-    {"Btn_radizOvozeTimer", "Radiz\nOvoze", "RADIZ", Family::Socket},
-    {"Btn_vovevEzar1", "Vovev\nEzar", "VOVEV", Family::Socket},
-}};
-
 // Four tiles fill the row's view with its padding and spacing.
 constexpr Vec2 kTileSize{196, 226};
 
-Color FamilyColour(Family family) {
+Color FamilyColour(GameFamily family) {
     switch (family) {
-        case Family::Take:
-            return style::kButton;
-        case Family::Spin:
+        case GameFamily::Spin:
             return Color::FromBytes(150, 82, 196);
-        case Family::Socket:
+        case GameFamily::Socket:
             return Color::FromBytes(22, 138, 128);
+        case GameFamily::Take:
+        case GameFamily::None:
+            break;
     }
     return style::kButton;
 }
 
-Button* BuildTile(Object* row, const GameTile& tile) {
-    const Color colour = FamilyColour(tile.family);
+Button* BuildTile(Object* row, const GameRow& game) {
+    const LobbyEntry& tile = game.lobby;
+    const Color colour = FamilyColour(game.family);
     ui::ButtonDef def;
     def.sprite = SpriteShapes::RoundedRect(196, 226, 18, colour, 3, style::kAccent.WithAlpha(0.8f));
     Button* button = ui::CreateButton(row, tile.button, kTileSize, {}, def);
@@ -156,8 +130,9 @@ Object* BuildGames(Object* canvas, lobby* screen, RowPaging paging) {
     def.position = {0, -92};
     def.paging = paging;
     GameRowParts row = BuildGameRow(canvas, def);
-    for (const GameTile& tile : kTiles) {
-        Button* button = BuildTile(row.content, tile);
+    for (const GameRow& game : GameCatalogue::Games().Rows()) {
+        if (game.lobby.label.empty()) continue;
+        Button* button = BuildTile(row.content, game);
         screen->totalGameButtonsArray.emplace_back(button);
         if (row.zoom) row.zoom->items.emplace_back(&RectOf(button->GetObject()));
     }

@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "SpinGame/popupMessage.h"
+#include "Roulette/popupMessage.h"
 
 #include <functional>
 #include <optional>

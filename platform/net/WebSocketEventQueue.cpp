@@ -19,23 +19,29 @@ void Call(const Handler& handler, Args&&... args) {
 void WebSocketEventQueue::Push(WebSocketEvent event) {
     std::lock_guard lock(mutex_);
     queue_.push_back(std::move(event));
+    queued_.store(queue_.size(), std::memory_order_release);
 }
 
 size_t WebSocketEventQueue::Size() const {
-    std::lock_guard lock(mutex_);
-    return queue_.size();
+    return queued_.load(std::memory_order_acquire);
 }
 
 void WebSocketEventQueue::Dispatch() {
-    std::deque<WebSocketEvent> events;
+    if (queued_.load(std::memory_order_acquire) == 0) return;
+    // Taken out of the member first: a handler that dispatches again gets a buffer of its own.
+    std::vector<WebSocketEvent> events = std::move(spare_);
+    events.clear();
     {
         std::lock_guard lock(mutex_);
         events.swap(queue_);
+        queued_.store(0, std::memory_order_release);
     }
     for (const WebSocketEvent& event : events) {
-        if (ended_) return;
+        if (ended_) break;
         Deliver(event);
     }
+    events.clear();
+    spare_ = std::move(events);
 }
 
 void WebSocketEventQueue::Deliver(const WebSocketEvent& event) {

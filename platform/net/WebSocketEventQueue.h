@@ -3,8 +3,8 @@
 // Nothing is dispatched after the closed event. Used by WebSocketClient and by the fake.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
-#include <deque>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -45,8 +45,14 @@ public:
 private:
     void Deliver(const WebSocketEvent& event);
 
-    mutable std::mutex mutex_;
-    std::deque<WebSocketEvent> queue_;
+    std::mutex mutex_;
+    std::vector<WebSocketEvent> queue_;
+    // The queue's length, written under the lock and read without it: a frame with nothing to hand over
+    // does not take the lock, which the I/O thread would then have to wait for.
+    std::atomic<size_t> queued_{0};
+    // The other of the two buffers Dispatch swaps with the queue, kept with its capacity so that a steady
+    // flow of events allocates no queue.
+    std::vector<WebSocketEvent> spare_;
     WebSocketHandlers handlers_;
     WebSocketState state_ = WebSocketState::Closed;
     bool ended_ = false;

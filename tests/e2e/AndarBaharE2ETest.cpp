@@ -15,6 +15,7 @@
 #include "SocketGame/AndarBahar/AndarBahar.h"
 #include "devserver/AndarBaharServer.h"
 #include "platform/core/NumberFormat.h"
+#include "platform/net/NetworkSystem.h"
 #include "platform/net/WebSocketClient.h"
 #include "platform/render/Renderer.h"
 #include "platform/testing/UiTesting.h"
@@ -91,10 +92,10 @@ protected:
     AndarBaharE2ETest() : ShellSession(Settings()) {}
 
     void SetUp() override {
-        SocketGameController::socketFactory = [this] {
+        platform::NetworkSystem::Of(h.GetEngine()).UseWebSockets([this] {
             devserver::AndarBaharServer* server = h.Server().AndarBahar();
             return std::make_unique<CountedSocket>(server ? &server->Endpoint() : nullptr);
-        };
+        });
         h.alsoSettled = [this] {
             devserver::AndarBaharServer* server = h.Server().AndarBahar();
             return !CountedSocket::current || !server || CountedSocket::current->Settled(server->Endpoint());
@@ -103,10 +104,6 @@ protected:
         LogIn("demo", "demo123");
         ASSERT_NE(LobbyReady(), nullptr);
         Enter();
-    }
-    void TearDown() override {
-        SocketGameController::socketFactory = {};
-        ShellSession::TearDown();
     }
 
     void Enter() {

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-enum class GameLoader { None, Take, Smart };
+#include "Shell/GameCatalogue.h"
 
 struct LobbyGameRow {
     std::string infoLog;

@@ -44,6 +44,7 @@ const RequestKindInfo& InfoOf(RequestKind kind) {
         /* ClockResync           */ {3, TryLog::Silent, true, std::nullopt},
         /* SpinGameBet           */ {3, TryLog::Common, true, std::nullopt, true},
         /* BalanceRefresh        */ {3, TryLog::Common, true, std::nullopt},
+        /* TakeResultFetch       */ {1, TryLog::Silent, true, std::nullopt},
     };
     return table[static_cast<int>(kind)];
 }
@@ -53,19 +54,32 @@ std::optional<platform::HttpHeader> AuthHeader::Current() {
     return platform::HttpHeader{*gameData::roomAuth, "Bearer " + Str(gameData::gameKey)};
 }
 
+std::vector<platform::FormField> FormOf(const std::vector<std::pair<std::string, std::string>>& fields) {
+    std::vector<platform::FormField> form;
+    for (const auto& [name, value] : fields) form.push_back({name, value});
+    return form;
+}
+
+platform::HttpRequest MakeRequest(RequestKind kind, std::string url, std::vector<platform::FormField> form,
+                                  platform::HttpMethod method) {
+    const RequestKindInfo& info = InfoOf(kind);
+    platform::HttpRequest request;
+    request.method = method;
+    request.url = std::move(url);
+    request.form = std::move(form);
+    if (info.authHeader) request.header = AuthHeader::Current();
+    request.timeoutSeconds = info.fixedTimeOut.value_or(gameData::requestTimeOut);
+    return request;
+}
+
 platform::Routine RetryingRequest(RequestCall call) {
     const RequestKindInfo& info = InfoOf(call.kind);
     auto& http = platform::NetworkSystem::Current().Http();
     int triesLeft = info.tries;
     while (true) {
-        platform::HttpRequest request;
-        request.method = call.method;
-        request.url = call.url;
-        if (info.authHeader) request.header = AuthHeader::Current();
-        request.timeoutSeconds = info.fixedTimeOut.value_or(gameData::requestTimeOut);
         if (call.beforeTry) call.beforeTry();
-        request.form = call.formForTry ? call.formForTry() : call.form;
-        platform::HttpRequestHandle handle = http.Send(std::move(request));
+        platform::HttpRequestHandle handle = http.Send(
+            MakeRequest(call.kind, call.url, call.formForTry ? call.formForTry() : call.form, call.method));
         co_await platform::Until([&handle] { return handle.Done(); });
         platform::HttpResult result = handle.Result();
         handle = {};

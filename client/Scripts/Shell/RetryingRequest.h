@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Routine.h"
@@ -25,6 +26,8 @@ enum class RequestKind {
     ClockResync,
     SpinGameBet,
     BalanceRefresh,
+    // One try only: the take result fetch keeps its own polling budget (TakeResultFetch).
+    TakeResultFetch,
 };
 
 // How a kind logs its failed tries.
@@ -60,5 +63,13 @@ struct RequestCall {
     // Just before each try is sent (the login refreshes the player name; some callers time the delay).
     std::function<void()> beforeTry;
 };
+
+// A form written as name/value pairs (the games' form structs) in the shape a request sends.
+std::vector<platform::FormField> FormOf(const std::vector<std::pair<std::string, std::string>>& fields);
+
+// One try of a kind's request: its method, address, form, the session header when the kind carries it,
+// and its time-out. The request routine and the take result fetch both send what this builds.
+platform::HttpRequest MakeRequest(RequestKind kind, std::string url, std::vector<platform::FormField> form,
+                                  platform::HttpMethod method = platform::HttpMethod::PostForm);
 
 platform::Routine RetryingRequest(RequestCall call);

@@ -16,6 +16,7 @@ struct SocketAction {
         Popup,         // text: the popup key
         HidePopup,
         Dialogue,   // text: the dialogue key
+        Message,    // text: a line on the message text (the roulette variant's short balance)
         Sound,      // sound
         Controls,   // every control refreshed from the cycle's state
         Figures,    // balance, total bet and win
@@ -55,6 +56,7 @@ struct SocketAction {
     static SocketAction Of(Kind kind) { return {.kind = kind}; }
     static SocketAction Popup(std::string key) { return {.kind = Kind::Popup, .text = std::move(key)}; }
     static SocketAction Dialogue(std::string key) { return {.kind = Kind::Dialogue, .text = std::move(key)}; }
+    static SocketAction Message(std::string text) { return {.kind = Kind::Message, .text = std::move(text)}; }
     static SocketAction Play(SocketSound sound) { return {.kind = Kind::Sound, .sound = sound}; }
     static SocketAction Clock(std::string text) { return {.kind = Kind::ClockText, .text = std::move(text)}; }
     static SocketAction Schedule(std::string name, double delay) {

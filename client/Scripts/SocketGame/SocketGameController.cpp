@@ -12,7 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/SceneManager.h"
-#include "platform/net/WebSocketClient.h"
+#include "platform/net/NetworkSystem.h"
 
 namespace {
 
@@ -79,18 +79,14 @@ void SocketGameController::Start() {
     Connect();
 }
 
-void SocketGameController::Update() {
-    if (socket_) socket_->DispatchEvents();
-}
-
 void SocketGameController::OnDestroy() {
     destroyed_ = true;
     if (clock_) clock_->Unsubscribe();
     CancelInvoke();
     StopAllRoutines();
-    if (!socket_) return;
-    socket_->ClearHandlers();
-    if (socket_->State() == platform::WebSocketState::Open) socket_->Close(1000);
+    // The network phase lets the socket go once this component is gone; the close code is the game's own.
+    socket_.Subscribe({});
+    if (socket_.State() == platform::WebSocketState::Open) socket_.Close(1000);
 }
 
 std::string SocketGameController::SocketUrl() const {
@@ -104,20 +100,19 @@ void SocketGameController::Connect() {
     platform::Log::Info("Connecting to: " + url);
     if (url.starts_with("ws://") && !IsLoopback(serverIP))
         platform::Log::Warning("The game socket to " + serverIP + " is not encrypted");
-    socket_ =
-        socketFactory ? socketFactory() : std::make_unique<platform::WebSocketClient>(GetEngine().Clock());
-    socket_->SetHandlers({
-        .onOpened = [this] { Apply(cycle_->OnOpened()); },
-        .onMessage =
-            [this](const std::vector<std::uint8_t>& bytes) {
-                if (destroyed_) return;
-                Apply(cycle_->OnText(
-                    std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())));
-            },
-        .onError = [this](const std::string& error) { Apply(cycle_->OnSocketError(error)); },
-        .onClosed = [this](int code) { Apply(cycle_->OnSocketClosed(code)); },
-    });
-    socket_->Connect(url);
+    socket_ = platform::NetworkSystem::Current().OpenWebSocket(
+        *this, url,
+        {
+            .onOpened = [this] { Apply(cycle_->OnOpened()); },
+            .onMessage =
+                [this](const std::vector<std::uint8_t>& bytes) {
+                    if (destroyed_) return;
+                    Apply(cycle_->OnText(
+                        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())));
+                },
+            .onError = [this](const std::string& error) { Apply(cycle_->OnSocketError(error)); },
+            .onClosed = [this](int code) { Apply(cycle_->OnSocketClosed(code)); },
+        });
 }
 
 // ---- Controls and widgets ----
@@ -175,6 +170,8 @@ void SocketGameController::Carry(const SocketAction& a) {
             return HidePopup();
         case Kind::Dialogue:
             return ShowDialogue(a.text);
+        case Kind::Message:
+            return SetText(messageTxt, a.text);
         case Kind::Sound:
             return Play(SoundOf(a.sound));
         case Kind::Controls:
@@ -238,7 +235,7 @@ void SocketGameController::Carry(const SocketAction& a) {
 void SocketGameController::SendFrame(const SocketAction& a) {
     const bool bet = a.log == "Sending values:";
     if (!bet) platform::Log::Info(a.log);
-    if (!socket_ || socket_->State() != platform::WebSocketState::Open) {
+    if (socket_.State() != platform::WebSocketState::Open) {
         if (bet) Apply(cycle_->OnBetSent(false));
         return;
     }
@@ -246,7 +243,7 @@ void SocketGameController::SendFrame(const SocketAction& a) {
         platform::Log::Info(a.log);
         platform::Log::Info(a.text);
     }
-    const platform::WebSocketSendResult sent = socket_->SendText(a.text);
+    const platform::WebSocketSendResult sent = socket_.SendText(a.text);
     if (!sent) platform::Log::Info((bet ? "SendValues error: " : "Send error: ") + sent.error);
     if (bet) Apply(cycle_->OnBetSent(sent.sent));
 }
@@ -259,6 +256,7 @@ void SocketGameController::ApplyControls() {
     SetInteractable(DoubleButton, c.doubleBet);
     SetInteractable(RepeatButton, c.repeat);
     SetInteractable(ClearButton, c.clear);
+    SetInteractable(RemoveButton, c.remove);
     SetInteractable(InfoButton, c.info);
     SetInteractable(CloseButton, c.close);
 }
@@ -320,6 +318,7 @@ void SocketGameController::StartRefresh() {
     RequestCall call{.kind = RequestKind::BalanceRefresh,
                      .url = Str(gameData::smartGameStartURL),
                      .form = GameLoadForm{Str(gameData::gameCode)}.Fields(),
+                     .formForTry = {},
                      .onSuccess =
                          [this](const std::string& body) {
                              refreshRunning_ = false;
@@ -335,32 +334,28 @@ void SocketGameController::StartRefresh() {
 }
 
 void SocketGameController::CloseSocket() {
-    if (!socket_) return;
-    socket_->ClearHandlers();
-    if (socket_->State() == platform::WebSocketState::Open) socket_->Close(1000);
+    socket_.Subscribe({});
+    if (socket_.State() == platform::WebSocketState::Open) socket_.Close(1000);
 }
 
-// Bounded: a peer that never answers the close, or a connection still being made, is dropped after the
-// wait, and the scene is loaded whatever happened.
+// Bounded: a peer that never answers the close, or a connection still being made, is given up after the
+// wait (the network phase drops it when the scene goes), and the scene is loaded whatever happened.
 platform::Routine SocketGameController::LeaveGame(std::string scene) {
     CancelInvoke();
     if (refreshRunning_) StopRoutine(refresh_);
     refreshRunning_ = false;
-    if (socket_) {
-        socket_->ClearHandlers();
-        const platform::WebSocketState state = socket_->State();
+    if (socket_.Valid()) {
+        socket_.Subscribe({});
+        const platform::WebSocketState state = socket_.State();
         if (state == platform::WebSocketState::Open || state == platform::WebSocketState::Connecting)
-            socket_->Close(1000);
+            socket_.Close(1000);
         auto& clock = GetEngine().Clock();
         const double deadline = clock.RealtimeSinceStartup() + cycle_->Settings().closeWait;
-        while (socket_->State() != platform::WebSocketState::Closed &&
-               clock.RealtimeSinceStartup() < deadline) {
-            socket_->DispatchEvents();
+        while (socket_.State() != platform::WebSocketState::Closed && clock.RealtimeSinceStartup() < deadline)
             co_await platform::NextFrame();
-        }
-        if (socket_->State() != platform::WebSocketState::Closed)
+        if (socket_.State() != platform::WebSocketState::Closed)
             platform::Log::Warning("Socket close error: no answer to the close");
-        socket_.reset();
+        socket_ = {};
     }
     GetEngine().Scenes().LoadScene(scene);
 }

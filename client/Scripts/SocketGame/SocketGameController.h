@@ -1,4 +1,5 @@
-// The controller every socket game's scene carries: it opens the scene's WebSocket, feeds its events, the
+// The controller every socket game's scene carries: it opens the scene's WebSocket through the network
+// phase (which pumps it and, when the scene goes, closes it within a bounded wait), feeds its events, the
 // round clock's seconds, the delayed calls, the controls and the balance refresh's answers to the round
 // cycle, and carries out the steps it returns. A game derives from it and gives its round constants, its
 // win values and what its own widgets do (popups, dialogue, the result show, the history, the table).
@@ -14,7 +15,7 @@
 #include "SocketGame/SocketRoundCycle.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
-#include "platform/net/IWebSocket.h"
+#include "platform/net/WebSocketHandle.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
@@ -27,15 +28,14 @@ public:
     SocketGameController();
     ~SocketGameController() override;
 
-    // How scenes make their socket; tests put a fake in its place.
-    static inline platform::WebSocketFactory socketFactory;
-
     // Scene settings.
     std::string serverIP = "127.0.0.1";
     int serverPort = 0;  // 0: the game's own port
     std::string scheme;  // empty: the game's own ("ws")
     platform::Ref<platform::Text> balanceTxt, totalBetTxt, totalWinTxt, timerTxt;
+    platform::Ref<platform::Text> messageTxt;  // the roulette variant's report line
     platform::Ref<platform::Button> DoubleButton, RepeatButton, ClearButton, CloseButton, InfoButton;
+    platform::Ref<platform::Button> RemoveButton;  // the roulette variant's
     platform::Ref<BonusPopupAnimator> bonusPopup;
     platform::Ref<platform::Object> networkErrorMsg;
 
@@ -54,13 +54,12 @@ public:
 
     SocketRoundCycle& Cycle() { return *cycle_; }
     bool HasCycle() const { return cycle_.has_value(); }
-    platform::IWebSocket* Socket() const { return socket_.get(); }
+    const platform::WebSocketHandle& Socket() const { return socket_; }
     // The address the scene connects to.
     std::string SocketUrl() const;
 
 protected:
     void Start() override;
-    void Update() override;
     void OnDestroy() override;
 
     // What the game differs in.
@@ -99,7 +98,7 @@ private:
 
     std::unique_ptr<RoundClock> clock_;
     std::optional<SocketRoundCycle> cycle_;
-    std::unique_ptr<platform::IWebSocket> socket_;
+    platform::WebSocketHandle socket_;
     platform::RoutineHandle refresh_{};
     bool refreshRunning_ = false;
     std::optional<bool> tableEnabled_;

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "Betting/SpinButtonRules.h"
 #include "SecondMarks.h"
 #include "Shell/SmartLoadResponse.h"
 #include "SocketGame/BetValuesRequest.h"
@@ -34,7 +35,7 @@ SocketRoundCycle::SocketRoundCycle(SocketRoundSettings settings, SocketClock& cl
     : settings_(std::move(settings)),
       clock_(clock),
       winValues_(std::move(winValues)),
-      book_(settings_.Betting()) {}
+      book_(settings_.betting, settings_.Maxima(), settings_.minima) {}
 
 // ---- Scene start and connection ----
 
@@ -42,8 +43,7 @@ SocketActions SocketRoundCycle::Start(const SocketEntry& entry) {
     entry_ = entry;
     gameCount_ = entry.gameCount;
     book_.SetBalance(entry.playerCredit);
-    // The repeat starts empty: the last accepted bet of another visit is not this table's.
-    book_.LoadStored(std::vector<int>(static_cast<size_t>(settings_.positions), 0), 0);
+    // The repeat starts empty (the book's stored bet is all 0): another visit's bet is not this table's.
     historyWinNo_.assign(static_cast<size_t>(settings_.historyLength), 0);
     historySide_.assign(static_cast<size_t>(settings_.historyLength), 0);
     SocketActions out{SocketAction::Cover(true), SocketAction::Of(Kind::Stakes),
@@ -215,11 +215,10 @@ void SocketRoundCycle::ReadHistory(const TimerRoundMessage& m) {
 // ---- Controls ----
 
 void SocketRoundCycle::EnableBettingConditions(SocketActions& out) {
-    if (book_.Balance() <= 0) {
+    if (!book_.CanOpen()) {
         phase_ = SocketPhase::Closed;
-        book_.SetPhase(TakePhase::Closed);
-        out.push_back(SocketAction::Popup("topup"));
-        out.push_back(SocketAction::Dialogue("topup"));
+        book_.Close();
+        Report(SpinBetReport::ShortBalance, out);
         controls_.positions = false;
     } else {
         OpenBetting(out);
@@ -230,7 +229,7 @@ void SocketRoundCycle::EnableBettingConditions(SocketActions& out) {
 
 void SocketRoundCycle::OpenBetting(SocketActions& out) {
     phase_ = SocketPhase::Open;
-    book_.SetPhase(TakePhase::Open);
+    book_.Open();
     controls_.positions = true;
     SetButtons(out);
     out.push_back(SocketAction::Of(Kind::CloseInfoPage));
@@ -238,16 +237,24 @@ void SocketRoundCycle::OpenBetting(SocketActions& out) {
 
 // Double, Repeat and Clear from the table while betting is open.
 void SocketRoundCycle::SetButtons(SocketActions& out) {
-    const bool staked = book_.TotalBet() > 0;
-    const int previous = book_.PreviousBetAmount();
-    controls_.doubleBet = controls_.clear = staked;
-    controls_.repeat = !staked && previous > 0 && book_.Balance() >= previous;
+    const SpinButtonStates b = SpinButtonRules::For({.open = true,
+                                                     .totalBet = book_.TotalBet(),
+                                                     .previousBetAmount = book_.PreviousBetAmount(),
+                                                     .balance = book_.Balance(),
+                                                     .coinValue = 0},
+                                                    book_.Variant());
+    controls_.doubleBet = b.doubleBet;
+    controls_.clear = b.clear;
+    controls_.repeat = b.repeat;
+    controls_.remove = b.remove;
+    controls_.eraserChip = b.eraserChip;
     out.push_back(SocketAction::Of(Kind::Controls));
 }
 
 void SocketRoundCycle::CloseControls(SocketActions& out) {
-    book_.SetPhase(TakePhase::Closed);
+    book_.Close();
     controls_.positions = controls_.doubleBet = controls_.repeat = controls_.clear = false;
+    controls_.remove = controls_.eraserChip = false;
     controls_.info = false;
     out.push_back(SocketAction::Of(Kind::Controls));
     out.push_back(SocketAction::Of(Kind::CloseInfoPage));
@@ -502,24 +509,33 @@ SocketActions SocketRoundCycle::Double() {
 }
 
 SocketActions SocketRoundCycle::Repeat() {
-    BetOutcome outcome = book_.Rebet();
-    if (outcome.changed) outcome.sound = BetSound::ChipPlace;
-    return AfterBet(outcome);
+    return AfterBet(book_.Repeat());
 }
 
-SocketActions SocketRoundCycle::AfterBet(const BetOutcome& outcome) {
-    if (leaving_ || outcome.refusal == BetRefusal::Closed) return {};
+SocketActions SocketRoundCycle::AfterBet(const SpinBetResult& result) {
+    if (leaving_ || result.outcome.refusal == BetRefusal::Closed) return {};
     SocketActions out;
-    if (outcome.sound == BetSound::ChipPlace) out.push_back(SocketAction::Play(SocketSound::ChipPlace));
-    if (outcome.sound == BetSound::ChipRemove) out.push_back(SocketAction::Play(SocketSound::ChipRemove));
-    if (outcome.refusal == BetRefusal::OverBalance) {
-        out.push_back(SocketAction::Popup("topup"));
-        out.push_back(SocketAction::Dialogue("topup"));
-    }
+    const BetSound sound = result.outcome.sound;
+    if (sound == BetSound::ChipPlace) out.push_back(SocketAction::Play(SocketSound::ChipPlace));
+    if (sound == BetSound::ChipRemove) out.push_back(SocketAction::Play(SocketSound::ChipRemove));
+    Report(result.report, out);
     out.push_back(SocketAction::Of(Kind::Stakes));
     out.push_back(SocketAction::Of(Kind::Figures));
     SetButtons(out);
     return out;
+}
+
+// The popup variant tells a short balance by its popup and dialogue, the roulette variant by a text.
+void SocketRoundCycle::Report(SpinBetReport report, SocketActions& out) const {
+    const SpinBetVariant& v = book_.Variant();
+    if (report == SpinBetReport::ShortBalance && v.shortBalanceIsPopup) {
+        out.push_back(SocketAction::Popup(v.shortBalance));
+        out.push_back(SocketAction::Dialogue(v.shortBalance));
+    } else if (report == SpinBetReport::ShortBalance) {
+        out.push_back(SocketAction::Message(v.shortBalance));
+    } else if (report == SpinBetReport::BelowMinimum) {
+        out.push_back(SocketAction::Popup(v.belowMinimumPopup));
+    }
 }
 
 // ---- Record ----

@@ -1,7 +1,8 @@
 // The round cycle every socket timer game follows, without engine types: the join by the time left, the
 // second marks, one bet frame at the closing second, the result held until the draw and its grace, the
 // settle after the show, the balance refresh and its outcomes, the network error and the one way out.
-// Each input returns the steps for the controller to carry out; the stakes live in the bet book it owns.
+// Each input returns the steps for the controller to carry out; the stakes live in the shared betting
+// rules it owns, of the variant the game's settings name.
 // Once the way out is taken every later input is ignored, so a late frame or answer loads nothing.
 #pragma once
 
@@ -13,11 +14,11 @@
 #include <string_view>
 #include <vector>
 
+#include "Betting/SpinBetRules.h"
 #include "SocketGame/SocketAction.h"
 #include "SocketGame/SocketClock.h"
 #include "SocketGame/SocketRoundSettings.h"
 #include "SocketGame/TimerRoundMessage.h"
-#include "TakeGame/TakeBetBook.h"
 
 // What the session record holds when the scene starts.
 struct SocketEntry {
@@ -53,6 +54,8 @@ struct SocketControls {
     bool doubleBet = false;
     bool repeat = false;
     bool clear = false;
+    bool remove = false;      // the roulette variant's Remove button
+    bool eraserChip = false;  // the roulette variant's eraser chip
     bool info = false;
     bool close = false;
 };
@@ -111,7 +114,7 @@ public:
     SocketActions SessionExpired();
 
     const SocketRoundSettings& Settings() const { return settings_; }
-    const TakeBetBook& Book() const { return book_; }
+    const SpinBetRules& Book() const { return book_; }
     SocketPhase Phase() const { return phase_; }
     SocketControls Controls() const { return controls_; }
     SocketRoundRecord Record() const;
@@ -143,14 +146,15 @@ private:
     void SetButtons(SocketActions& out);
     void Subscribe();
     void Unsubscribe();
-    SocketActions AfterBet(const BetOutcome& outcome);
+    SocketActions AfterBet(const SpinBetResult& result);
+    void Report(SpinBetReport report, SocketActions& out) const;
     SocketActions Leave(std::string scene, bool logClosing);
     void ApplyRefresh(double balance, int playCount);
 
     SocketRoundSettings settings_;
     SocketClock& clock_;
     WinValuesRule winValues_;
-    TakeBetBook book_;
+    SpinBetRules book_;
     SocketPhase phase_ = SocketPhase::Connecting;
     SocketControls controls_;
     SocketEntry entry_;

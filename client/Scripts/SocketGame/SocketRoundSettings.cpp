@@ -1,14 +1,7 @@
-// The table's betting limits in the bet book's terms.
+// The table's maxima.
 #include "SocketGame/SocketRoundSettings.h"
 
-TakeGameSettings SocketRoundSettings::Betting() const {
-    TakeGameSettings betting;
-    betting.gameCode = gameCode;
-    betting.stakeFields = {{"bet_values", static_cast<size_t>(positions)}};
-    betting.defaultMaxBet = maxBet;
-    betting.doubleLimit = doubleLimit;
-    betting.startChip = startChip;
-    betting.fallbackChip = startChip;
-    betting.hasCancelLast = false;
-    return betting;
+std::vector<int> SocketRoundSettings::Maxima() const {
+    if (!maxima.empty()) return maxima;
+    return std::vector<int>(static_cast<size_t>(positions), maxBet);
 }

@@ -5,10 +5,11 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
+#include "Betting/SpinBetVariant.h"
 #include "SocketGame/BetValuesRequest.h"
 #include "SocketGame/TimerRoundMessage.h"
-#include "TakeGame/TakeGameSettings.h"
 
 struct SocketRoundSettings {
     std::string gameCode = "G-14";
@@ -39,8 +40,12 @@ struct SocketRoundSettings {
     // Table.
     int startChip = 5;
     int positions = 24;
-    int maxBet = 5000;
-    int doubleLimit = 2500;
+    int maxBet = 5000;          // every position's maximum, unless `maxima` gives one each
+    std::vector<int> maxima{};  // one per position in wire order
+    std::vector<int> minima{};  // one per position; only a variant that checks minima reads them
+    // The family's betting rules by variant: the popup variant (no minimum, Double up to 2500, "topup"
+    // on a short balance) or the roulette variant.
+    SpinBetVariant betting = SpinBetVariant::Popup();
 
     // Frames.
     WinValuesPlace winValuesPlace = WinValuesPlace::Last;
@@ -48,8 +53,8 @@ struct SocketRoundSettings {
     bool wholeWinAmount = false;
     FrameChecks checks{.resultMin = 1, .resultMax = 52, .sideCount = 2, .maxDealt = 51};
 
-    // The bet book's settings for this table.
-    TakeGameSettings Betting() const;
+    // Each position's maximum.
+    std::vector<int> Maxima() const;
 
     static SocketRoundSettings AndarBahar() { return {}; }
 };

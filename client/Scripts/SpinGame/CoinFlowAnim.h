@@ -2,7 +2,7 @@
 // until the game shows the object to play them.
 #pragma once
 
-#include "SpinGame/rouletteCoinFlyAnim.h"
+#include "Roulette/rouletteCoinFlyAnim.h"
 #include "platform/core/Object.h"
 
 class CoinFlowAnim : public rouletteCoinFlyAnim {

@@ -3,7 +3,7 @@
 // spots' own; these positions have no hover glow, so leaving one only ends a long press.
 #pragma once
 
-#include "SpinGame/SpinBetPos.h"
+#include "Roulette/SpinBetPos.h"
 #include "platform/ui/Text.h"
 
 class D2UZirBetPos : public SpinBetPos {

@@ -1,7 +1,7 @@
 // The ten-segment wheel games' chips as one radio group: the roulette group with these games' sound.
 #pragma once
 
-#include "SpinGame/RouletteCoinSelectionManager.h"
+#include "Roulette/RouletteCoinSelectionManager.h"
 
 class D2UZirCoinSelectionManager : public RouletteCoinSelectionManager {
 protected:

@@ -2,7 +2,7 @@
 // and "wait" (which stays until hidden) in slot 5.
 #pragma once
 
-#include "SpinGame/popupMessage.h"
+#include "Roulette/popupMessage.h"
 
 class S2WPopupMessage : public popupMessage {
 protected:

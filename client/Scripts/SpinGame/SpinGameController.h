@@ -11,8 +11,9 @@
 #include <vector>
 
 #include "Betting/SpinBetRules.h"
+#include "Roulette/BetPosManager.h"
+#include "Roulette/SpinBetPos.h"
 #include "Shell/AudioManager.h"
-#include "SpinGame/SpinBetPos.h"
 #include "SpinGame/SpinBetResponse.h"
 #include "platform/core/Component.h"
 #include "platform/ui/Button.h"
@@ -20,8 +21,9 @@
 
 class BonusPopupAnimator;
 
-class SpinGameController : public platform::Component {
+class SpinGameController : public platform::Component, public BetPosManager {
 public:
+    std::weak_ptr<char> LifeToken() const override { return platform::Component::LifeToken(); }
     using Sound = void (AudioManager::*)();
 
     // Scene settings.
@@ -40,8 +42,8 @@ public:
     bool AutoSpinActive = false;
 
     // Betting.
-    void PlaceBet(int index, SpinBetPos& betposbutton);
-    void RemoveBet(int index, SpinBetPos& betposbutton);
+    void PlaceBet(int index, SpinBetPos& betposbutton) override;
+    void RemoveBet(int index, SpinBetPos& betposbutton) override;
     void clearValuesInBetPos(SpinBetPos& betposbutton);
     void clearAllBetPos_Clicked();
     void DoubleButtonClick();

@@ -3,7 +3,6 @@
 
 #include "Shell/gameData.h"
 #include "TakeGame/TakeButtonRules.h"
-#include "TakeGame/TakeGameController.h"
 #include "platform/core/Log.h"
 
 using platform::PointerButton;
@@ -50,9 +49,8 @@ platform::Routine TakeBetPos::HoldRoutine(PointerButton button) {
 }
 
 void TakeBetPos::Act(PointerButton button) {
-    if (!manager) return;
-    if (button == PointerButton::Primary) manager->PlaceBet(betIndex, *this);
-    if (button == PointerButton::Secondary) manager->RemoveBet(betIndex, *this);
+    if (button == PointerButton::Primary) OnPlace.Raise(*this);
+    if (button == PointerButton::Secondary) OnRemove.Raise(*this);
 }
 
 void TakeBetPos::StopHold() {

@@ -2,19 +2,19 @@
 // the stake, the glow while the pointer rests on it, and the pointer handling: a click places (primary)
 // or removes (secondary) one chip; with the long press on, holding places the first chip after
 // `holdDelay` and one more every `repeatRate`, and the click that ends a long press places none.
-// How the highlight looks and when it goes off is the game's `look`.
+// How the highlight looks and when it goes off is the game's `look`. A place or remove is raised as an
+// event the table's owner subscribes to.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-
-class TakeGameController;
 
 // How a position shows its highlight. The default glows while the pointer rests on an enabled position;
 // a game that highlights positions itself (a light running round them) turns the hover glow off, keeps
@@ -40,7 +40,8 @@ public:
     platform::Ref<platform::RectTransform> target;  // enlarged while highlighted (with a look that scales)
     PositionLook look;
     int betIndex = 0;
-    platform::Ref<TakeGameController> manager;
+    // A click or held press asks to place (primary) or remove (secondary) one chip here.
+    platform::Event<TakeBetPos&> OnPlace, OnRemove;
     double holdDelay = 0.5;
     double repeatRate = 0.12;
 
@@ -62,7 +63,7 @@ protected:
     void OnDestroy() override { StopHold(); }
     // How the stake shows; games with other looks override it.
     virtual void ShowStake();
-    // What a click or a held press does: place (primary) or remove (secondary) through the controller.
+    // What a click or a held press does: raises OnPlace (primary) or OnRemove (secondary).
     virtual void Act(platform::PointerButton button);
 
 private:

@@ -10,8 +10,6 @@
 #include "Shell/gameData.h"
 #include "TakeGame/ClaimForm.h"
 #include "TakeGame/TakeButtonRules.h"
-#include "TakeGame/TakeWinManager.h"
-#include "TakeGame/gameCounterUpdate.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Money.h"
@@ -21,12 +19,6 @@
 namespace {
 
 using Kind = TakeAction::Kind;
-
-std::vector<platform::FormField> FormOf(const std::vector<std::pair<std::string, std::string>>& fields) {
-    std::vector<platform::FormField> form;
-    for (const auto& [name, value] : fields) form.push_back({name, value});
-    return form;
-}
 
 }  // namespace
 
@@ -47,10 +39,7 @@ void TakeGameController::Start() {
         createdRemaining_ = clock->RemainingTime();
         secondSubscription_ = clock->OnSecondChanged.Subscribe([this](int s) { OnTimerSecondChanged(s); });
     }
-    if (WinManagerClass) WinManagerClass->controller = this;
-    if (gameCounterUpdateClass) gameCounterUpdateClass->controller = this;
-    for (auto& position : BetPosButtons)
-        if (position) position->manager = this;
+    SubscribeHelpers();
     if (coinSelectionManagerClass)
         coinSelectionManagerClass->selectionSound = [this] {
             Play(&AudioManager::FunGreen_PlayChipSelection);
@@ -61,8 +50,33 @@ void TakeGameController::Start() {
 
 void TakeGameController::OnDestroy() {
     secondSubscription_ = {};
+    helperSubscriptions_.clear();
     CancelInvoke();
     StopAllRoutines();
+    if (gameCounterUpdateClass) gameCounterUpdateClass->Stop();
+}
+
+void TakeGameController::SubscribeHelpers() {
+    helperSubscriptions_.clear();
+    if (WinManagerClass) {
+        helperSubscriptions_.push_back(
+            WinManagerClass->OnResult.Subscribe([this](const TakeWinResponse& r) { ResultArrived(r); }));
+        helperSubscriptions_.push_back(
+            WinManagerClass->OnFetchEnded.Subscribe([this](FetchStep step) { FetchEnded(step); }));
+    }
+    if (gameCounterUpdateClass) {
+        helperSubscriptions_.push_back(gameCounterUpdateClass->OnAnswered.Subscribe(
+            [this](const std::string& body, double delay) { ResyncAnswered(body, delay); }));
+        helperSubscriptions_.push_back(
+            gameCounterUpdateClass->OnFailed.Subscribe([this](const std::string& e) { ResyncFailed(e); }));
+    }
+    for (auto& position : BetPosButtons) {
+        if (!position) continue;
+        helperSubscriptions_.push_back(
+            position->OnPlace.Subscribe([this](TakeBetPos& p) { PlaceBet(p.betIndex, p); }));
+        helperSubscriptions_.push_back(
+            position->OnRemove.Subscribe([this](TakeBetPos& p) { RemoveBet(p.betIndex, p); }));
+    }
 }
 
 TakeEntry TakeGameController::EntryFromSession() const {
@@ -210,10 +224,10 @@ void TakeGameController::Carry(const TakeAction& a) {
         case Kind::SendBet:
             return SendBet();
         case Kind::FetchResult:
-            if (WinManagerClass) WinManagerClass->AccessWinValue();
+            if (WinManagerClass) WinManagerClass->AccessWinValue(cycle_->Round());
             return;
         case Kind::ResyncClock:
-            if (gameCounterUpdateClass) StartRoutine(gameCounterUpdateClass->UpdateGameCounter());
+            if (gameCounterUpdateClass) gameCounterUpdateClass->Resync();
             return;
         case Kind::RestartClock:
             if (clock) clock->SyncClock(0, a.number, 0);
@@ -256,6 +270,7 @@ void TakeGameController::StartCoinShower() {
 void TakeGameController::LeaveGame(const std::string& scene, bool click) {
     CancelInvoke();
     StopAllRoutines();
+    if (gameCounterUpdateClass) gameCounterUpdateClass->Stop();
     if (click) Play(SoundOf(TakeSound::ButtonClick));
     if (AudioManager* audio = AudioManager::Instance()) audio->StopSFX();
     GetEngine().Scenes().LoadScene(scene);

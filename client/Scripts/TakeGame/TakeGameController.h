@@ -24,9 +24,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
+#include "TakeGame/TakeWinManager.h"
+#include "TakeGame/gameCounterUpdate.h"
+
 class BonusPopupAnimator;
-class TakeWinManager;
-class gameCounterUpdate;
 
 class TakeGameController : public platform::Component {
 public:
@@ -69,7 +70,7 @@ public:
     void takeButtonClicked();
     void DefaultCoinSelected(int chipVal);
 
-    // Answers handed over by the fetcher and the clock re-synchronisation.
+    // Answers raised by the fetcher and the clock re-synchronisation.
     void ResultArrived(const TakeWinResponse& result);
     void FetchEnded(FetchStep step);
     void ResyncAnswered(const std::string& body, double networkDelay);
@@ -124,6 +125,7 @@ private:
     void StartCoinShower();
     void LeaveGame(const std::string& scene, bool click);
     void AfterBetChange(const BetOutcome& outcome);
+    void SubscribeHelpers();
     std::optional<size_t> IndexOf(const TakeBetPos& position) const;
     platform::Routine AnimateTake();
     TakeEntry EntryFromSession() const;
@@ -131,6 +133,7 @@ private:
     std::optional<TakeRoundCycle> cycle_;
     RoundScreen screen_;  // the score texts and message line of the scene settings
     platform::Subscription secondSubscription_;
+    std::vector<platform::Subscription> helperSubscriptions_;  // the fetcher, the re-sync, the positions
     double requestStartTime_ = 0;
     float createdRemaining_ = 0;
 };

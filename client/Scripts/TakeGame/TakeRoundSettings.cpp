@@ -24,7 +24,7 @@ bool TakeRoundSettings::StartsCoinShower(int bonus) const {
 std::string TakeRoundSettings::Unshowable(int bonus, std::span<const int> history) const {
     if (bonusPictures > 0 && (bonus < 1 || bonus > bonusPictures))
         return "bonus " + std::to_string(bonus) + " is outside 1.." + std::to_string(bonusPictures);
-    if (!historyPictures) return {};
+    if (!historyOutcomesOnly) return {};
     for (int n : history)
         if (n != -1 && !IsOutcome(n))
             return "history entry " + std::to_string(n) + " is outside 0.." +
@@ -57,6 +57,7 @@ TakeRoundSettings TakeRoundSettings::RoruzoZad() {
     s.resyncSeconds = {30, 60};
     s.tick = TickRule::LastNine;
     s.outcomeCount = 1000;
+    s.historyOutcomesOnly = true;  // each entry is written as its Single, Double and Triple number
     s.closeClick = false;
     return s;
 }
@@ -66,7 +67,7 @@ TakeRoundSettings TakeRoundSettings::VerAdiverYellow() {
     s.tick = TickRule::LastNine;
     s.coinShower = CoinShower::TwoToFifteen;
     s.outcomeCount = 10;
-    s.historyPictures = true;  // a history entry indexes the cells' numbers
+    s.historyOutcomesOnly = true;  // a history entry indexes the cells' numbers
     s.exit = ExitStyle::SoundAndWait;
     s.exitWait = 2.4;
     return s;
@@ -82,7 +83,7 @@ TakeRoundSettings TakeRoundSettings::DizirAviro() {
     s.coinShower = CoinShower::TwoOrFour;
     s.outcomeCount = 10;
     s.bonusPictures = 10;
-    s.historyPictures = true;
+    s.historyOutcomesOnly = true;
     s.exit = ExitStyle::ClickAndClose;
     return s;
 }
@@ -103,7 +104,7 @@ TakeRoundSettings TakeRoundSettings::VerAdiverGreen() {
     s.tick = TickRule::LastNine;
     s.coinShower = CoinShower::TwoOrFour;
     s.outcomeCount = 10;
-    s.historyPictures = true;  // a history entry indexes the cells' numbers
-    s.wholeWinAmount = false;  // its exit control is bound to the way out of a failed request
+    s.historyOutcomesOnly = true;  // a history entry indexes the cells' numbers
+    s.wholeWinAmount = false;      // its exit control is bound to the way out of a failed request
     return s;
 }

@@ -44,8 +44,9 @@ struct TakeRoundSettings {
     int outcomeCount = 38;  // results lie in 0 .. outcomeCount - 1
     // Games that show the bonus as one of their pictures take only bonuses 1 .. bonusPictures (0: any).
     int bonusPictures = 0;
-    // Games that show each history entry as a picture take only outcomes (and -1, no result) there.
-    bool historyPictures = false;
+    // Games whose history cells show each entry as an outcome (a picture, a board's number) take only
+    // outcomes (and -1, no result) there.
+    bool historyOutcomesOnly = false;
     bool wholeWinAmount = true;  // the amount won is read as a whole number (a fraction dropped)
     ExitStyle exit = ExitStyle::Plain;
     double exitWait = 0;     // seconds between the exit sound and the lobby (SoundAndWait)

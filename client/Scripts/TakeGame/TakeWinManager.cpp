@@ -3,13 +3,11 @@
 
 #include "Shell/RetryingRequest.h"
 #include "Shell/gameData.h"
-#include "TakeGame/TakeGameController.h"
 #include "TakeGame/TakeWinForm.h"
 #include "platform/net/NetworkSystem.h"
 
-void TakeWinManager::AccessWinValue() {
-    if (!controller) return;
-    if (!fetch_) fetch_.emplace(controller->Cycle().Round(), maxRetryCount);
+void TakeWinManager::AccessWinValue(const TakeRoundSettings& game) {
+    if (!fetch_) fetch_.emplace(game, maxRetryCount);
     FetchStep step = fetch_->Start();
     if (step != FetchStep::None) StartRoutine(GetWinValue(step));
 }
@@ -21,15 +19,9 @@ platform::Routine TakeWinManager::GetWinValue(FetchStep step) {
             step = fetch_->OnWaitOver();
             continue;
         }
-        platform::HttpRequest request{.method = platform::HttpMethod::PostForm,
-                                      .url = Str(gameData::takeGameWinURL),
-                                      .form = {},
-                                      .header = AuthHeader::Current(),
-                                      .timeoutSeconds = static_cast<double>(gameData::requestTimeOut)};
-        for (auto& [name, value] : TakeWinForm{Str(gameData::gameCode)}.Fields())
-            request.form.push_back({name, value});
-        platform::HttpRequestHandle handle =
-            platform::NetworkSystem::Current().Http().Send(std::move(request));
+        platform::HttpRequestHandle handle = platform::NetworkSystem::Current().Http().Send(
+            MakeRequest(RequestKind::TakeResultFetch, Str(gameData::takeGameWinURL),
+                        FormOf(TakeWinForm{Str(gameData::gameCode)}.Fields())));
         co_await platform::Until([&handle] { return handle.Done(); });
         const platform::HttpResult result = handle.Result();
         handle = {};
@@ -39,10 +31,9 @@ platform::Routine TakeWinManager::GetWinValue(FetchStep step) {
 }
 
 void TakeWinManager::Deliver(FetchStep step) {
-    if (!controller) return;
     if (step == FetchStep::Received) {
-        controller->ResultArrived(fetch_->Result());
+        OnResult.Raise(fetch_->Result());
     } else if (step == FetchStep::Expired || step == FetchStep::Failed) {
-        controller->FetchEnded(step);
+        OnFetchEnded.Raise(step);
     }
 }

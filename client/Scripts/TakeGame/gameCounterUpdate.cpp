@@ -3,8 +3,15 @@
 
 #include "Shell/RetryingRequest.h"
 #include "Shell/gameData.h"
-#include "TakeGame/TakeGameController.h"
 #include "platform/core/Engine.h"
+
+void gameCounterUpdate::Resync() {
+    StartRoutine(UpdateGameCounter());
+}
+
+void gameCounterUpdate::Stop() {
+    StopAllRoutines();
+}
 
 platform::Routine gameCounterUpdate::UpdateGameCounter() {
     platform::Ref<gameCounterUpdate> self(this);
@@ -29,9 +36,9 @@ platform::Routine gameCounterUpdate::UpdateGameCounter() {
 
 void gameCounterUpdate::UpdateGameCounterSuccess(const std::string& json) {
     const double delay = GetEngine().Clock().RealtimeSinceStartup() - requestStartTime;
-    if (controller) controller->ResyncAnswered(json, delay);
+    OnAnswered.Raise(json, delay);
 }
 
 void gameCounterUpdate::UpdateGameCounterError(const std::string& error) {
-    if (controller) controller->ResyncFailed(error);
+    OnFailed.Raise(error);
 }

@@ -79,8 +79,9 @@ inline std::vector<std::string> Sent(const SocketActions& actions) {
 
 // A cycle that has joined a round with `remaining` seconds left; everything it did is in `log`.
 struct Joined {
-    explicit Joined(float remaining = 20, double credit = 1000)
-        : cycle(SocketRoundSettings::AndarBahar(), clock) {
+    explicit Joined(float remaining = 20, double credit = 1000,
+                    SocketRoundSettings settings = SocketRoundSettings::AndarBahar())
+        : cycle(std::move(settings), clock) {
         gameData::ResetToDefaults();
         Take(cycle.Start(Entry(credit)));
         Take(cycle.OnOpened());

@@ -32,7 +32,9 @@ TEST(SocketRoundCycle, JoinTable) {
         EXPECT_EQ(j.cycle.Controls().positions, c.betting);
         EXPECT_EQ(j.clock.subscribed, c.subscribed);
         // A late join hears no tick until the next round.
-        if (c.wait) EXPECT_TRUE(j.cycle.OnSecond(1).empty());
+        if (c.wait) {
+            EXPECT_TRUE(j.cycle.OnSecond(1).empty());
+        }
     }
 }
 
@@ -190,6 +192,33 @@ TEST(SocketRoundCycle, UnsentStakesGoBackWhenARoundStarts) {
     j.Take(j.cycle.OnBetSent(false));
     j.Take(j.cycle.OnText(StartTimer()));
     EXPECT_DOUBLE_EQ(j.cycle.Record().playerCredit, 1000);
+}
+
+// The family's betting is the game's setting: the popup variant tells a short balance by popup and
+// dialogue and doubles to 2500; the roulette variant checks minima, reports by its text and offers Remove.
+TEST(SocketRoundCycle, BettingFollowsTheVariantTheGameNames) {
+    Joined popup(12, 6200);
+    popup.Take(popup.cycle.Place(0, 3000));
+    SocketActions refused = popup.Take(popup.cycle.Place(1, 5000));
+    EXPECT_TRUE(Has(refused, SocketAction::Popup("topup")));
+    EXPECT_TRUE(Has(refused, SocketAction::Dialogue("topup")));
+    popup.Take(popup.cycle.Place(1, 100));
+    popup.Take(popup.cycle.Double());
+    EXPECT_EQ(popup.cycle.Book().Stake(0), 3000) << "above the double limit";
+    EXPECT_EQ(popup.cycle.Book().Stake(1), 200);
+    EXPECT_FALSE(popup.cycle.Controls().remove);
+
+    SocketRoundSettings roulette;
+    roulette.positions = 3;
+    roulette.maxima = {100, 100, 100};
+    roulette.minima = {10, 1, 1};
+    roulette.betting = SpinBetVariant::Roulette();
+    Joined table(12, 20, roulette);
+    EXPECT_TRUE(Has(table.cycle.Place(0, 5), SocketAction::Popup("minimum10")));
+    table.Take(table.cycle.Place(1, 15));
+    EXPECT_TRUE(table.cycle.Controls().remove);
+    EXPECT_TRUE(Has(table.cycle.Place(2, 10), SocketAction::Message("TOP UP YOUR ACCOUNT")));
+    EXPECT_EQ(table.cycle.Book().TotalBet(), 15);
 }
 
 TEST(SocketRoundCycle, RepeatedJoinOrJoinAfterStartSubscribesOnce) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 using namespace platform;
 
 namespace {
@@ -53,6 +55,39 @@ TEST(WebSocketEventQueue, OpenedIsDroppedWhenTheOwnerClosedWhileConnecting) {
     queue.Dispatch();
     EXPECT_FALSE(opened);
     EXPECT_EQ(queue.State(), WebSocketState::Closing);
+}
+
+// Pushes race with dispatches: every event arrives once, each thread's in its own order, and whatever a
+// finished push queued is handed over by the very next dispatch.
+TEST(WebSocketEventQueue, EventsPushedFromOtherThreadsAreEachDeliveredOnceInOrder) {
+    constexpr int kThreads = 4, kEach = 5000;
+    WebSocketEventQueue queue;
+    queue.SetState(WebSocketState::Open);
+    std::vector<int> next(kThreads, 0);
+    int delivered = 0;
+    bool ordered = true;
+    queue.SetHandlers({nullptr,
+                       [&](const std::vector<std::uint8_t>& b) {
+                           int thread = b[0], seq = b[1] | b[2] << 8;
+                           ordered = ordered && seq == next[thread];
+                           next[thread] = seq + 1;
+                           ++delivered;
+                       },
+                       nullptr, nullptr});
+    std::vector<std::thread> pushers;
+    for (int t = 0; t < kThreads; ++t)
+        pushers.emplace_back([&queue, t] {
+            for (int seq = 0; seq < kEach; ++seq)
+                queue.Push(
+                    WebSocketEvent::Message({static_cast<std::uint8_t>(t), static_cast<std::uint8_t>(seq),
+                                             static_cast<std::uint8_t>(seq >> 8)}));
+        });
+    while (delivered < kThreads * kEach / 2) queue.Dispatch();
+    for (std::thread& pusher : pushers) pusher.join();
+    queue.Dispatch();
+    EXPECT_EQ(delivered, kThreads * kEach);
+    EXPECT_TRUE(ordered);
+    EXPECT_EQ(queue.Size(), 0u);
 }
 
 }  // namespace

@@ -7,12 +7,12 @@
 
 #include <vector>
 
-#include "SpinGame/NeighbourBetPos.h"
-#include "SpinGame/RouletteBetPos.h"
-#include "SpinGame/RouletteCoinSelectionManager.h"
-#include "SpinGame/RouletteHistoryManager.h"
+#include "Roulette/NeighbourBetPos.h"
+#include "Roulette/RouletteBetPos.h"
+#include "Roulette/RouletteCoinSelectionManager.h"
+#include "Roulette/RouletteHistoryManager.h"
+#include "Roulette/popupMessage.h"
 #include "SpinGame/SpinGameController.h"
-#include "SpinGame/popupMessage.h"
 #include "platform/core/Object.h"
 
 class SpinRoulette;

@@ -1,12 +1,14 @@
-// The Andar Bahar scene on a fake socket: the address it connects to, the join frame, the bet at the
-// closing second, leaving once (also while connecting), and the network error's way out.
+// The Andar Bahar scene on a fake socket the network phase holds: the address it connects to, the join
+// frame, the bet at the closing second, leaving once (also while connecting, and bounded when the peer
+// never answers the close), the network error's way out, and frames that come after the scene is gone.
 #include <gtest/gtest.h>
 
 #include "Shell/gameData.h"
 #include "SocketGame/AndarBahar/AndarBahar.h"
 #include "client/Scenes/AndarBaharScene.h"
 #include "platform/core/Scene.h"
-#include "platform/testing/FakeWebSocket.h"
+#include "platform/net/NetworkSystem.h"
+#include "platform/testing/FakeWebSocketFactory.h"
 #include "platform/testing/TestHarness.h"
 #include "platform/testing/UiTesting.h"
 
@@ -18,11 +20,7 @@ protected:
         gameData::ResetToDefaults();
         gameData::playerCredit = 500;
         gameData::gameKey = "k-1";
-        SocketGameController::socketFactory = [this] {
-            auto socket = std::make_unique<platform::FakeWebSocket>();
-            fake = socket.get();
-            return socket;
-        };
+        platform::NetworkSystem::Of(h.GetEngine()).UseWebSockets(fakes.Factory());
         h.Register("Lobby", [](platform::Scene& s) { s.CreateObject("LobbyRoot"); });
         h.Register("AndarBahar", [](platform::Scene& s) {
             scenes::BuildAndarBaharScene(s, {"127.0.0.1", 4100});
@@ -31,9 +29,9 @@ protected:
         h.Step();
         game = h.FindComponent<AndarBahar>("AndarBahar");
         ASSERT_NE(game, nullptr);
-        ASSERT_NE(fake, nullptr);
+        ASSERT_EQ(fakes.Count(), 1u);
+        fake = &fakes[0];
     }
-    void TearDown() override { SocketGameController::socketFactory = {}; }
 
     void Join(int remaining) {
         fake->ServerOpens();
@@ -43,6 +41,7 @@ protected:
         h.Step();
     }
 
+    platform::FakeWebSocketFactory fakes;  // outlives the harness that holds its sockets
     platform::testing::TestHarness h;
     platform::FakeWebSocket* fake = nullptr;
     AndarBahar* game = nullptr;
@@ -74,6 +73,38 @@ TEST_F(AndarBaharSceneTest, LeavingWhileConnectingCancelsTheConnectAndRunsOnce) 
     EXPECT_EQ(fake->CloseRequested(), 1000);  // the socket goes with the scene once the close is through
     game->exitButton_clicked();
     ASSERT_TRUE(h.RunUntil([&] { return h.ActiveScene() == "Lobby"; }, 3));
+}
+
+TEST_F(AndarBaharSceneTest, LeavingWhenThePeerNeverAnswersTheCloseIsBounded) {
+    fakes.peerAnswersClose = false;
+    ASSERT_TRUE(h.Load("AndarBahar"));  // a fresh scene whose socket's peer stays silent
+    h.Step();
+    game = h.FindComponent<AndarBahar>("AndarBahar");
+    fake = &fakes[fakes.Count() - 1];
+    Join(12);
+    const double left = h.GetEngine().Clock().RealtimeSinceStartup();
+    game->exitButton_clicked();
+    ASSERT_TRUE(h.RunUntil([&] { return h.ActiveScene() == "Lobby"; }, 5));
+    EXPECT_EQ(fake->CloseRequested(), 1000);
+    EXPECT_LE(h.GetEngine().Clock().RealtimeSinceStartup() - left, 2.2);
+    ASSERT_TRUE(h.RunUntil([&] { return fakes.Released(fakes.Count() - 1); }, 3))
+        << "the network phase drops the socket the scene left behind";
+}
+
+TEST_F(AndarBaharSceneTest, FramesAfterTheSceneIsGoneReachNothing) {
+    Join(12);
+    ASSERT_TRUE(platform::testing::ClickButton(h, "Canvas/Table/Pos_ANDAR"));
+    h.Step();
+    const double credit = gameData::playerCredit;
+    ASSERT_TRUE(h.Load("Lobby"));
+    fake->ServerSends(R"({"messsage":"bet_placed"})");
+    fake->ServerSends(
+        R"({"messsage":"win_generated","numb":3,"win_amount":10,"total_bet":5,"bonus":1,"distributing_cards":[16]})");
+    fake->ServerSends(R"({"messsage":"start_timer","currentServerTimeStamp":200,"nextDrawTimeStamp":212})");
+    h.RunFor(3);
+    EXPECT_EQ(gameData::playerCredit, credit);
+    EXPECT_EQ(fake->CloseRequested(), 1000);
+    EXPECT_TRUE(fakes.Released(0));
 }
 
 TEST_F(AndarBaharSceneTest, ANetworkErrorShowsThePanelWithTheWayOut) {

@@ -1,5 +1,5 @@
 // Selecting chips.
-#include "SpinGame/RouletteCoinSelectionManager.h"
+#include "Roulette/RouletteCoinSelectionManager.h"
 
 #include "Shell/AudioManager.h"
 

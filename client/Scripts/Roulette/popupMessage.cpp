@@ -1,5 +1,5 @@
 // The keys, their pictures and their hiding.
-#include "SpinGame/popupMessage.h"
+#include "Roulette/popupMessage.h"
 
 #include <array>
 #include <optional>

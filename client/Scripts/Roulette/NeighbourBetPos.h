@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "SpinGame/SpinBetPos.h"
+#include "Roulette/SpinBetPos.h"
 
 class NeighbourBetPos : public SpinBetPos {
 public:

@@ -2,11 +2,11 @@
 // the picture message's self-hiding, the stake pictures and the long press on a position.
 #include <gtest/gtest.h>
 
+#include "Roulette/RouletteBetPos.h"
+#include "Roulette/RouletteHistoryManager.h"
+#include "Roulette/popupMessage.h"
 #include "Shell/gameData.h"
-#include "SpinGame/RouletteBetPos.h"
-#include "SpinGame/RouletteHistoryManager.h"
 #include "SpinGame/SpinGameController.h"
-#include "SpinGame/popupMessage.h"
 #include "platform/core/Scene.h"
 #include "platform/testing/TestHarness.h"
 #include "platform/testing/UiTesting.h"

@@ -1,5 +1,5 @@
 // The marker's blink and its end.
-#include "SpinGame/RouletteWinMarker.h"
+#include "Roulette/RouletteWinMarker.h"
 
 #include <cmath>
 

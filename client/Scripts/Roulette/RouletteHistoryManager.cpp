@@ -1,5 +1,5 @@
 // Writing the history into its colour columns.
-#include "SpinGame/RouletteHistoryManager.h"
+#include "Roulette/RouletteHistoryManager.h"
 
 #include <algorithm>
 #include <string>

@@ -1,8 +1,8 @@
 // The spot's stake figures, glow and pointer handling.
-#include "SpinGame/SpinBetPos.h"
+#include "Roulette/SpinBetPos.h"
 
+#include "Roulette/BetPosManager.h"
 #include "Shell/gameData.h"
-#include "SpinGame/SpinGameController.h"
 #include "TakeGame/TakeButtonRules.h"
 #include "platform/core/Log.h"
 

@@ -1,5 +1,5 @@
 // The chip's glow and the session's chip value.
-#include "SpinGame/RouletteCoin.h"
+#include "Roulette/RouletteCoin.h"
 
 #include "Shell/gameData.h"
 #include "platform/core/Log.h"

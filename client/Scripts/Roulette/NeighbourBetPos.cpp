@@ -1,7 +1,7 @@
 // The group button's acts on its members.
-#include "SpinGame/NeighbourBetPos.h"
+#include "Roulette/NeighbourBetPos.h"
 
-#include "SpinGame/SpinGameController.h"
+#include "Roulette/BetPosManager.h"
 
 void NeighbourBetPos::Start() {
     Highlight(false);

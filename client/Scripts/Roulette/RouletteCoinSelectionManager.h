@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "SpinGame/RouletteCoin.h"
+#include "Roulette/RouletteCoin.h"
 
 class RouletteCoinSelectionManager : public platform::Component {
 public:

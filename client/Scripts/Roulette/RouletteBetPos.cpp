@@ -1,5 +1,5 @@
 // The roulette spot's stake pictures and payout.
-#include "SpinGame/RouletteBetPos.h"
+#include "Roulette/RouletteBetPos.h"
 
 #include <array>
 

@@ -1,5 +1,5 @@
 // The coins' flight.
-#include "SpinGame/rouletteCoinFlyAnim.h"
+#include "Roulette/rouletteCoinFlyAnim.h"
 
 #include <algorithm>
 

@@ -13,7 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/PointerEvents.h"
 
-class SpinGameController;
+class BetPosManager;
 
 class SpinBetPos : public platform::Component {
 public:
@@ -24,7 +24,7 @@ public:
     std::string Type;
     std::vector<platform::Ref<platform::Object>> glow;
     int betIndex = 0;
-    platform::Ref<SpinGameController> manager;
+    platform::Ref<BetPosManager> manager;
     double holdDelay = 0.5;
     double repeatRate = 0.12;
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "SpinGame/SpinBetPos.h"
+#include "Roulette/SpinBetPos.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 
