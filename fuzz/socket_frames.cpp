@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <numeric>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,10 +73,12 @@ void Carry(const SocketActions& actions, std::vector<std::string>& scheduled, co
             if (!frame || !frame->is_object()) std::abort();
         }
     }
-    const TakeBetBook& book = cycle.Book();
+    const SpinBetRules& book = cycle.Book();
     const double balance = book.Balance();
     if (platform::Money::ToCent(balance) != balance) std::abort();
-    if (book.TotalBet() < 0 || book.TotalBet() > cycle.Settings().maxBet) std::abort();
+    const std::vector<int> maxima = cycle.Settings().Maxima();
+    if (book.TotalBet() < 0 || book.TotalBet() > std::accumulate(maxima.begin(), maxima.end(), 0))
+        std::abort();
 }
 
 }  // namespace
