@@ -1,5 +1,5 @@
 // The scene table: the shell's scenes and the game scenes, each game's by the scene name its catalogue row
-// gives. A game row marked built needs its builder here.
+// gives. A game row marked built needs its builder here, and a builder here needs a row marked built.
 #include "client/Scenes/ClientScenes.h"
 
 #include <string_view>
@@ -61,6 +61,10 @@ void RegisterGameScenes(platform::SceneManager& scenes, const ClientSettings& se
         }
         scenes.Register(game.scene, [build, settings](platform::Scene& s) { build(s, settings); });
     }
+    for (const GameScene& game : kGameScenes)
+        if (!scenes.IsRegistered(std::string(game.scene)))
+            platform::Log::Error("Scenes: the builder of \"" + std::string(game.scene) +
+                                 "\" has no built game in the catalogue");
 }
 
 }  // namespace
