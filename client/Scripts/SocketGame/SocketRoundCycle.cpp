@@ -4,7 +4,7 @@
 #include <array>
 
 #include "Betting/SpinButtonRules.h"
-#include "SecondMarks.h"
+#include "RoundClock/SecondMarks.h"
 #include "Shell/SmartLoadResponse.h"
 #include "SocketGame/BetValuesRequest.h"
 #include "SocketGame/InitialStartRequest.h"
