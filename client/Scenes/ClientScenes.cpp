@@ -1,5 +1,5 @@
 // The scene table: the shell's scenes and the game scenes, each game's by the scene name its catalogue row
-// gives. A game row marked built needs its builder here.
+// gives. A game row marked built needs its builder here, and a builder here needs a row marked built.
 #include "client/Scenes/ClientScenes.h"
 
 #include <string_view>
@@ -7,6 +7,7 @@
 #include "Shell/GameCatalogue.h"
 #include "client/Scenes/AmericanFunRltScene.h"
 #include "client/Scenes/AndarBaharScene.h"
+#include "client/Scenes/BlueRouletteScene.h"
 #include "client/Scenes/BrownRouletteScene.h"
 #include "client/Scenes/ChaseLightScene.h"
 #include "client/Scenes/GreenVeradiverScene.h"
@@ -20,6 +21,7 @@
 #include "client/Scenes/ZedUruzedarEuropeanScene.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
+#include "platform/net/TlsTrust.h"
 
 namespace scenes {
 namespace {
@@ -46,6 +48,16 @@ constexpr GameScene kGameScenes[] = {
      [](platform::Scene& s, const ClientSettings& settings) {
          BuildAndarBaharScene(s, SocketSceneSettings{settings.socketHost, settings.andarBaharPort});
      }},
+    {"BlueRoulette",
+     [](platform::Scene& s, const ClientSettings& settings) {
+         BuildBlueRouletteScene(s, RouletteColourway::Blue,
+                                SocketSceneSettings{settings.socketHost, settings.blueRoulettePort});
+     }},
+    {"GreenRoulette",
+     [](platform::Scene& s, const ClientSettings& settings) {
+         BuildBlueRouletteScene(s, RouletteColourway::Green,
+                                SocketSceneSettings{settings.socketHost, settings.greenRoulettePort});
+     }},
 };
 
 GameSceneBuilder BuilderOf(std::string_view scene) {
@@ -65,11 +77,16 @@ void RegisterGameScenes(platform::SceneManager& scenes, const ClientSettings& se
         }
         scenes.Register(game.scene, [build, settings](platform::Scene& s) { build(s, settings); });
     }
+    for (const GameScene& game : kGameScenes)
+        if (!scenes.IsRegistered(std::string(game.scene)))
+            platform::Log::Error("Scenes: the builder of \"" + std::string(game.scene) +
+                                 "\" has no built game in the catalogue");
 }
 
 }  // namespace
 
 void RegisterClientScenes(platform::SceneManager& scenes, const ClientSettings& settings) {
+    platform::TlsTrust::UseFile(settings.trustedCertificates);
     scenes.Register("Intro", [](platform::Scene& s) { BuildIntroScene(s); });
     scenes.Register("Loading", [settings](platform::Scene& s) { BuildLoadingScene(s, settings); });
     scenes.Register("Login", BuildLoginScene);
