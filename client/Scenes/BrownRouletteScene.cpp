@@ -99,7 +99,6 @@ void BuildWheel(Object* canvas, BrownRoulette& game) {
     wheel->tiltHolder = roulette::RectPtr(tilt);
     wheel->ballPivot = disc.pivot;
     wheel->ball = disc.ball;
-    wheel->manager = &game;
     game.wheelSpinner = wheel;
 
     game.finalWinNoTxt =
@@ -116,7 +115,10 @@ void BuildWheel(Object* canvas, BrownRoulette& game) {
     auto* round = ringHolder->AddComponent<BrownRoundRouletteWheel>();
     round->roundWheel = roulette::RectPtr(ring);
     round->winBall = &marker->GetObject();
-    round->mainRoulette = wheel;
+    round->mainNumber = [main = platform::Ref<SpinRoulette>(wheel)]() -> std::optional<int> {
+        if (!main) return std::nullopt;
+        return main->winningNumber();
+    };
     round->def.wheelOrder = wheel->def.wheel.wheelOrder;
     wheel->roundWheel = round;
 }
