@@ -24,6 +24,8 @@ int main(int argc, char** argv) {
     std::optional<uint32_t> seed;
     cli.add_option("--socket-host", settings.socketHost, "Host of the socket games' servers");
     cli.add_option("--andar-bahar-port", settings.andarBaharPort, "Port of the Andar Bahar server");
+    cli.add_option("--blue-roulette-port", settings.blueRoulettePort, "Port of the Blue roulette server");
+    cli.add_option("--green-roulette-port", settings.greenRoulettePort, "Port of the Green roulette server");
     cli.add_option("--seed", seed, "Seed of the random generator (progress bar, tokens)");
     bool gallery = false;
     cli.add_flag("--gallery", gallery, "Show the UI toolkit gallery instead of the client");

@@ -7,6 +7,7 @@
 #include "Shell/GameCatalogue.h"
 #include "client/Scenes/AmericanFunRltScene.h"
 #include "client/Scenes/AndarBaharScene.h"
+#include "client/Scenes/BlueRouletteScene.h"
 #include "client/Scenes/BrownRouletteScene.h"
 #include "client/Scenes/ChaseLightScene.h"
 #include "client/Scenes/IntroScene.h"
@@ -41,6 +42,16 @@ constexpr GameScene kGameScenes[] = {
     {"AndarBahar",
      [](platform::Scene& s, const ClientSettings& settings) {
          BuildAndarBaharScene(s, SocketSceneSettings{settings.socketHost, settings.andarBaharPort});
+     }},
+    {"BlueRoulette",
+     [](platform::Scene& s, const ClientSettings& settings) {
+         BuildBlueRouletteScene(s, RouletteColourway::Blue,
+                                SocketSceneSettings{settings.socketHost, settings.blueRoulettePort});
+     }},
+    {"GreenRoulette",
+     [](platform::Scene& s, const ClientSettings& settings) {
+         BuildBlueRouletteScene(s, RouletteColourway::Green,
+                                SocketSceneSettings{settings.socketHost, settings.greenRoulettePort});
      }},
 };
 

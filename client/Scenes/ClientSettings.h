@@ -11,6 +11,8 @@ struct ClientSettings {
     // The socket games' host, and Andar Bahar's port (0: the game's own).
     std::string socketHost = "127.0.0.1";
     int andarBaharPort = 0;
+    int blueRoulettePort = 0;  // 0: the game's own
+    int greenRoulettePort = 0;
     // The lobby's game row pages by steps with its buttons growing towards the middle, instead of by
     // whole viewports.
     bool lobbyCentreZoom = false;

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "SpinGame/CoinFlowAnim.h"
-#include "SpinGame/D2UZirCoin.h"
 #include "SpinGame/Zadu2VadUdo/D2UZir.h"
+#include "SpinGame/Zadu2VadUdo/D2UZirCoin.h"
 #include "client/Art/ChipArt.h"
 #include "client/Art/DiscPainter.h"
 #include "client/Scenes/EffectsBuilder.h"

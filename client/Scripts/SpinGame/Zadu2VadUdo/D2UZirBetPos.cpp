@@ -1,5 +1,5 @@
 // The number position's stake text and highlight.
-#include "SpinGame/D2UZirBetPos.h"
+#include "SpinGame/Zadu2VadUdo/D2UZirBetPos.h"
 
 #include <string>
 
@@ -24,7 +24,7 @@ void D2UZirBetPos::ShowStake() {
     if (valTxt) valTxt->SetText(BetVal > 0 ? std::to_string(BetVal) : std::string());
 }
 
-void D2UZirBetPos::OnPointerExit() {
+void D2UZirBetPos::OnPointerLeft() {
     platform::Log::Info("Mouse Exit");
     StopHold();
 }
