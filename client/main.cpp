@@ -19,6 +19,8 @@ int main(int argc, char** argv) {
     scenes::ClientSettings settings;
     cli.add_option("--config-url", settings.configUrl, "Address of the configuration document")
         ->capture_default_str();
+    cli.add_option("--trusted-certificates", settings.trustedCertificates,
+                   "PEM file of certificates to trust besides the system's");
     cli.add_flag("--lobby-centre-zoom", settings.lobbyCentreZoom,
                  "Page the lobby's game row by steps, its buttons growing towards the middle");
     std::optional<uint32_t> seed;
