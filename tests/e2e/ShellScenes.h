@@ -40,6 +40,8 @@ protected:
         scenes::ClientSettings settings;
         settings.configUrl = h.Server().ConfigUrl();
         settings.andarBaharPort = h.Server().AndarBaharPort();
+        settings.blueRoulettePort = h.Server().BlueRoulettePort();
+        settings.greenRoulettePort = h.Server().GreenRoulettePort();
         scenes::RegisterClientScenes(h.Scenes(), settings);
         if (!standIn.empty()) h.Register(standIn, std::move(builder));
         h.Load("Loading");
