@@ -1,10 +1,6 @@
 // The bet position's stake display and pointer handling.
 #include "TakeGame/TakeBetPos.h"
 
-#include "Shell/gameData.h"
-#include "TakeGame/TakeButtonRules.h"
-#include "platform/core/Log.h"
-
 using platform::PointerButton;
 using platform::PointerEventData;
 
@@ -14,48 +10,23 @@ void TakeBetPos::Start() {
     ShowStake();
     platform::Button* button = PositionButton();
     if (!button) return;
-    pointer_.push_back(button->OnPointerDown().Subscribe([this](const PointerEventData& e) {
-        if (!TakeButtonRules::LongPressRepeats(gameData::longPressBet)) return;
-        StopHold();
-        longPressStarted_ = false;
-        holdRoutine_ = StartRoutine(HoldRoutine(e.button));
-        holding_ = true;
-    }));
-    pointer_.push_back(button->OnPointerUp().Subscribe([this](const PointerEventData&) { StopHold(); }));
+    press_.Bind(
+        *this, *button,
+        [this] {
+            return TakeLongPress::Timing{holdDelay, repeatRate};
+        },
+        [this](PointerButton b) { Act(b); }, look.exitLog);
     pointer_.push_back(button->OnPointerExit().Subscribe([this](const PointerEventData&) {
-        if (!look.exitLog.empty()) platform::Log::Info(look.exitLog);
-        StopHold();
         if (look.hoverGlow) Highlight(false);
     }));
     pointer_.push_back(button->OnPointerEnter().Subscribe([this](const PointerEventData&) {
         if (look.hoverGlow && IsEnabled()) Highlight(true);
     }));
-    pointer_.push_back(button->OnPointerClick().Subscribe([this](const PointerEventData& e) {
-        if (longPressStarted_) {
-            longPressStarted_ = false;  // the click that ends a long press places nothing
-            return;
-        }
-        Act(e.button);
-    }));
-}
-
-platform::Routine TakeBetPos::HoldRoutine(PointerButton button) {
-    co_await platform::Wait(holdDelay);
-    longPressStarted_ = true;
-    while (true) {
-        Act(button);
-        co_await platform::Wait(repeatRate);
-    }
 }
 
 void TakeBetPos::Act(PointerButton button) {
     if (button == PointerButton::Primary) OnPlace.Raise(*this);
     if (button == PointerButton::Secondary) OnRemove.Raise(*this);
-}
-
-void TakeBetPos::StopHold() {
-    if (holding_) StopRoutine(holdRoutine_);
-    holding_ = false;
 }
 
 bool TakeBetPos::IsEnabled() const {
@@ -66,7 +37,7 @@ bool TakeBetPos::IsEnabled() const {
 void TakeBetPos::SetEnabled(bool enabled) {
     if (platform::Button* button = PositionButton()) button->SetInteractable(enabled);
     if (!enabled) {
-        StopHold();
+        press_.Stop();
         if (look.disablingClearsHighlight) Highlight(false);
     }
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "TakeGame/TakeLongPress.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
@@ -59,19 +60,14 @@ public:
 
 protected:
     void Start() override;
-    void OnDisable() override { StopHold(); }
-    void OnDestroy() override { StopHold(); }
+    void OnDisable() override { press_.Stop(); }
+    void OnDestroy() override { press_.Stop(); }
     // How the stake shows; games with other looks override it.
     virtual void ShowStake();
     // What a click or a held press does: raises OnPlace (primary) or OnRemove (secondary).
     virtual void Act(platform::PointerButton button);
 
 private:
-    platform::Routine HoldRoutine(platform::PointerButton button);
-    void StopHold();
-
-    platform::RoutineHandle holdRoutine_{};
-    bool holding_ = false;
-    bool longPressStarted_ = false;
+    TakeLongPress press_;
     std::vector<platform::Subscription> pointer_;
 };

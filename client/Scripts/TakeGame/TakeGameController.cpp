@@ -133,7 +133,7 @@ std::optional<size_t> TakeGameController::IndexOf(const TakeBetPos& position) co
 
 void TakeGameController::PlaceBet(int, TakeBetPos& position) {
     std::optional<size_t> index = IndexOf(position);
-    if (!index || !position.IsEnabled()) return;
+    if (!index || !position.IsEnabled() || !TakesChip(position)) return;
     BeforeChipsPlaced();
     AfterBetChange(cycle_->Book().Place(*index, gameData::coinValue));
 }
@@ -158,7 +158,7 @@ void TakeGameController::DoubleButtonClick() {
 
 void TakeGameController::PrevButtonClick() {
     const BetOutcome outcome = cycle_->Book().Rebet();
-    if (outcome.changed) BeforeChipsPlaced();
+    OnRebet(outcome.changed);
     AfterBetChange(outcome);
 }
 
@@ -300,6 +300,7 @@ void TakeGameController::ApplyButtons() {
             chip->setDeActive();
         }
     }
+    OnControls(b);
 }
 
 void TakeGameController::ShowStakes() {
@@ -309,8 +310,9 @@ void TakeGameController::ShowStakes() {
         if (!BetPosButtons[i]) continue;
         if (empty) {
             BetPosButtons[i]->resetValues();
-        } else {
-            BetPosButtons[i]->setValuesTo(cycle_->Book().Stake(i));
+        } else if (const int stake = cycle_->Book().Stake(i); stake != BetPosButtons[i]->BetVal) {
+            // Only the positions that moved: a table of a thousand positions is shown after every chip.
+            BetPosButtons[i]->setValuesTo(stake);
         }
     }
 }

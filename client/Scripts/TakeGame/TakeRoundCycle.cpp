@@ -31,7 +31,7 @@ RoundRecord TakeRoundCycle::Record() const {
     r.playerCredit = book_.Balance();
     r.totalBet = book_.TotalBet();
     r.previousBetAmount = book_.PreviousBetAmount();
-    r.betArray.assign(book_.StoredBets().begin(), book_.StoredBets().end());
+    betting_.StoreStakes(book_.StoredBets(), r);
     return r;
 }
 
@@ -88,7 +88,7 @@ TakeActions TakeRoundCycle::Enter(const TakeEntry& e) {
 }
 
 void TakeRoundCycle::RestoreStakes(const TakeEntry& e, TakeActions& out) {
-    if (!book_.LoadStored(e.betArray, e.previousBetAmount))
+    if (!book_.LoadStored(betting_.StoredStakes(e), e.previousBetAmount))
         platform::Log::Warning("Take round: the stored bets do not fit the table or their total " +
                                std::to_string(e.previousBetAmount));
     book_.ShowStored();
