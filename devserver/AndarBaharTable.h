@@ -1,41 +1,17 @@
-// Andar Bahar's rounds as the server plays them, on the server's clock: a round opens (start_timer to
-// every joined player), takes bets until its result is fixed, sends each joined player the result with
-// what that player won (win_generated), draws, and leaves a gap that covers the client's deal, settle and
-// balance refresh before the next round. Bets are checked (stakes within the table, their sum, the
-// client's win values against the server's own) and paid from the server's own reading of the returns.
-// Plain logic driven by the I/O thread: frames in, frames out; the clock is passed in.
+// Andar Bahar's table on the server: a shuffled deck's house card and the cards dealt until one matches
+// it, paid from the client's own returns table read by the server, on the family's round timing.
 #pragma once
 
-#include <atomic>
-#include <cstdint>
-#include <map>
-#include <mutex>
 #include <optional>
-#include <random>
-#include <string>
 #include <vector>
 
-#include "devserver/PlayerStore.h"
-#include "platform/data/Json.h"
+#include "devserver/SocketGameTable.h"
 
 namespace devserver {
 
-// Faults a test asks for; each applies to the rounds that follow until cleared.
-struct AndarBaharFaults {
-    bool dropAfterBet = false;      // the connection is cut right after it bets
-    int64_t resultDelayMillis = 0;  // the result goes out this much later
-    bool noResult = false;          // the result never goes out
-    bool badFrame = false;          // the next result is replaced by a frame that is not JSON
-    bool startDuringShow = false;   // the next round opens 1 s after the draw
-};
+using AndarBaharFaults = SocketTableFaults;
 
-struct TablePush {
-    uint64_t connection = 0;
-    std::string text;
-    bool drop = false;  // cut the connection instead of writing
-};
-
-class AndarBaharTable {
+class AndarBaharTable : public SocketGameTable {
 public:
     static constexpr int64_t kResultBeforeDrawMillis = 3'000;
     // After the deal: the settle delay, the refresh and a margin.
@@ -43,62 +19,18 @@ public:
 
     AndarBaharTable(PlayerStore& players, uint32_t seed, int bettingSeconds);
 
-    // A frame from a connection; what goes back (to it or to others).
-    std::vector<TablePush> OnFrame(uint64_t connection, const std::string& frame, int64_t nowMillis);
-    void OnClosed(uint64_t connection);
-    // What is due by now, in order.
-    std::vector<TablePush> Advance(int64_t nowMillis);
-    // When Advance next has something to do (safe from any thread).
-    int64_t NextEventMillis() const { return nextEvent_.load(); }
-
-    void SetFaults(AndarBaharFaults faults);
-    AndarBaharFaults Faults() const;
-
     // The house card and dealt list of the round whose result went out last (tests).
     struct Drawn {
         int houseCard = 0;
         std::vector<int> dealt;
         int side = 0;  // 0 Andar, 1 Bahar
     };
-    std::optional<Drawn> LastDrawn() const;
-    int64_t Round() const { return round_.load(); }
+    std::optional<Drawn> LastDrawn() const { return lastDrawn_; }
 
 private:
-    struct Seat {
-        std::string player;
-        std::vector<int> stakes;  // this round's accepted bet; empty: none
-    };
-    struct RoundTimes {
-        int64_t startMillis = 0;
-        int64_t drawMillis = 0;
-        int64_t resultMillis = 0;
-        int64_t nextStartMillis = 0;
-        bool resultSent = false;
-    };
+    void ResultSent() override;
 
-    std::vector<TablePush> Join(uint64_t connection, const std::string& gameKey, int64_t now);
-    std::vector<TablePush> Bet(uint64_t connection, const platform::Json& frame, int64_t now);
-    void AddHistory(platform::Json& frame) const;
-    void OpenRound(int64_t startMillis, std::vector<TablePush>& out);
-    void SendResult(std::vector<TablePush>& out);
-    Drawn Deal();
-    std::string RoundFrame(const std::string& kind, int64_t nowMillis) const;
-    std::string ResultFrame(const Seat& seat, const Drawn& drawn);
-    void UpdateNextEvent();
-
-    PlayerStore& players_;
-    std::mt19937 random_;
-    const int bettingSeconds_;
-    mutable std::mutex faultMutex_;
-    AndarBaharFaults faults_;
-
-    std::map<uint64_t, Seat> seats_;
-    std::optional<RoundTimes> times_;
-    Drawn drawn_;
     std::optional<Drawn> lastDrawn_;
-    std::vector<Drawn> history_;  // most recent first
-    std::atomic<int64_t> nextEvent_{0};
-    std::atomic<int64_t> round_{0};
 };
 
 }  // namespace devserver

@@ -6,13 +6,15 @@
 #include <thread>
 
 #include "devserver/AccountRoutes.h"
-#include "devserver/AndarBaharServer.h"
+#include "devserver/AndarBaharTable.h"
 #include "devserver/Answers.h"
 #include "devserver/ConfigDocument.h"
 #include "devserver/GameEntryRoutes.h"
 #include "devserver/HttpTransport.h"
 #include "devserver/IoThread.h"
+#include "devserver/RouletteSocketTable.h"
 #include "devserver/ServerPaths.h"
+#include "devserver/SocketGameServer.h"
 #include "devserver/SpinGameRoutes.h"
 #include "devserver/TakeGameRoutes.h"
 #include "platform/core/Log.h"
@@ -71,11 +73,13 @@ bool DevServer::Start() {
     }
     context_.port = http_->Port();
     running_ = true;
-    if (SocketEndpoint* endpoint = OpenSocketPort(context_.settings.andarBaharPort)) {
-        andarBahar_ = std::make_unique<AndarBaharServer>(io_->Context(), *endpoint, context_.players,
-                                                         context_.settings, activity_);
-        andarBahar_->Start();
-    }
+    const ServerSettings& s = context_.settings;
+    andarBahar_ = StartSocketGame(
+        s.andarBaharPort, std::make_unique<AndarBaharTable>(context_.players, s.seed, s.socketRoundSeconds));
+    blueRoulette_ = StartSocketGame(s.blueRoulettePort,
+                                    std::make_unique<RouletteSocketTable>(context_.players, s.seed, "G-16"));
+    greenRoulette_ = StartSocketGame(s.greenRoulettePort,
+                                     std::make_unique<RouletteSocketTable>(context_.players, s.seed, "G-15"));
     io_->Start();
     platform::Log::Info("devserver: listening on " + BaseUrl());
     return true;
@@ -89,6 +93,8 @@ void DevServer::Stop() {
     for (auto& socket : sockets_) socket->Release();
     // Its timer belongs to the context, so it goes before the context does.
     andarBahar_.reset();
+    blueRoulette_.reset();
+    greenRoulette_.reset();
     io_->Destroy();
     platform::Log::Info("devserver: stopped");
 }
@@ -124,13 +130,41 @@ SocketEndpoint* DevServer::OpenSocketPort(uint16_t port) {
     return sockets_.back().get();
 }
 
+std::unique_ptr<SocketGameServer> DevServer::StartSocketGame(uint16_t port,
+                                                             std::unique_ptr<SocketGameTable> table) {
+    SocketEndpoint* endpoint = OpenSocketPort(port);
+    if (!endpoint) return nullptr;
+    auto server = std::make_unique<SocketGameServer>(io_->Context(), *endpoint, std::move(table),
+                                                     context_.settings.clock, activity_);
+    server->Start();
+    return server;
+}
+
+namespace {
+
+uint16_t PortOf(const std::unique_ptr<SocketGameServer>& server) {
+    return server ? server->Endpoint().Port() : 0;
+}
+
+}  // namespace
+
 uint16_t DevServer::AndarBaharPort() const {
-    return andarBahar_ ? andarBahar_->Endpoint().Port() : 0;
+    return PortOf(andarBahar_);
+}
+
+uint16_t DevServer::BlueRoulettePort() const {
+    return PortOf(blueRoulette_);
+}
+
+uint16_t DevServer::GreenRoulettePort() const {
+    return PortOf(greenRoulette_);
 }
 
 int DevServer::PendingWork() const {
     // The due check first: once it is false the tick that cleared it is already counted as busy.
-    const int due = andarBahar_ && andarBahar_->Due() ? 1 : 0;
+    int due = 0;
+    for (const auto* server : {andarBahar_.get(), blueRoulette_.get(), greenRoulette_.get()})
+        if (server && server->Due()) ++due;
     return due + activity_.Busy();
 }
 

@@ -22,7 +22,8 @@
 
 namespace devserver {
 
-class AndarBaharServer;
+class SocketGameServer;
+class SocketGameTable;
 class HttpTransport;
 class IoThread;
 
@@ -57,9 +58,13 @@ public:
     // A WebSocket endpoint on a port of its own (0: ephemeral), listening at once; the server must be
     // running. Null, with a log line, when the port cannot be bound. Lives as long as the server.
     SocketEndpoint* OpenSocketPort(uint16_t port = 0);
-    // Andar Bahar's game server, running once the server has started; null before or when its port failed.
-    AndarBaharServer* AndarBahar() { return andarBahar_.get(); }
+    // The socket games' servers, running once the server has started; null before or when a port failed.
+    SocketGameServer* AndarBahar() { return andarBahar_.get(); }
     uint16_t AndarBaharPort() const;
+    SocketGameServer* BlueRoulette() { return blueRoulette_.get(); }
+    uint16_t BlueRoulettePort() const;
+    SocketGameServer* GreenRoulette() { return greenRoulette_.get(); }
+    uint16_t GreenRoulettePort() const;
 
     // The reply plan for one request as the transport would ask for it, without a socket (fuzzing).
     ReplyPlan Handle(const HttpRequest& request) { return dispatcher_.Handle(request); }
@@ -75,6 +80,8 @@ public:
     bool WaitIdle(std::chrono::milliseconds limit) const;
 
 private:
+    std::unique_ptr<SocketGameServer> StartSocketGame(uint16_t port, std::unique_ptr<SocketGameTable> table);
+
     ServerContext context_;
     RouteTable routes_;
     FaultTable faults_;
@@ -84,7 +91,7 @@ private:
     std::unique_ptr<IoThread> io_;
     std::unique_ptr<HttpTransport> http_;
     std::vector<std::unique_ptr<SocketEndpoint>> sockets_;
-    std::unique_ptr<AndarBaharServer> andarBahar_;
+    std::unique_ptr<SocketGameServer> andarBahar_, blueRoulette_, greenRoulette_;
     bool running_ = false;
     bool started_ = false;
 };

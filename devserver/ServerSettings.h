@@ -36,6 +36,9 @@ struct ServerSettings {
     // Andar Bahar's socket port (0: a free one, read back from the server) and its rounds' betting time.
     uint16_t andarBaharPort = 0;
     int socketRoundSeconds = 30;
+    // The Blue and the Green roulette's socket ports (0: free ones); their rounds are 40 s.
+    uint16_t blueRoulettePort = 0;
+    uint16_t greenRoulettePort = 0;
 
     std::string demoUser = "demo";
     std::string demoPassword = "demo123";

@@ -43,6 +43,12 @@ int main(int argc, char** argv) {
     app.add_option("--andar-bahar-port", settings.andarBaharPort,
                    "port of the Andar Bahar socket; 0 picks a free one")
         ->capture_default_str();
+    app.add_option("--blue-roulette-port", settings.blueRoulettePort,
+                   "port of the Blue roulette socket; 0 picks a free one")
+        ->capture_default_str();
+    app.add_option("--green-roulette-port", settings.greenRoulettePort,
+                   "port of the Green roulette socket; 0 picks a free one")
+        ->capture_default_str();
     app.add_option("--socket-round-seconds", settings.socketRoundSeconds, "betting time of a socket round")
         ->capture_default_str()
         ->check(CLI::Range(10, 3600));
@@ -60,7 +66,9 @@ int main(int argc, char** argv) {
     devserver::DevServer server(settings);
     if (!server.Start()) return 1;
     std::cout << "port " << server.Port() << "\n"
-              << "andar-bahar-port " << server.AndarBaharPort() << std::endl;
+              << "andar-bahar-port " << server.AndarBaharPort() << "\n"
+              << "blue-roulette-port " << server.BlueRoulettePort() << "\n"
+              << "green-roulette-port " << server.GreenRoulettePort() << std::endl;
 
     int received = 0;
     sigwait(&signals, &received);

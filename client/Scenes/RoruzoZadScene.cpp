@@ -274,7 +274,7 @@ void BuildButtons(Object* canvas, TplFun& game, TplFunBetLayoutChanger& changer)
                              .bet = {595, -180},
                              .prev = {595, -180},
                              .clear = {595, -235},
-                             .take = {595, -125},
+                             .take = {460, -180},
                              .zoom = {0, 0},
                              .cancel = Vec2{595, -290},
                              .zoomLabel = "Zoom"});
@@ -291,10 +291,9 @@ void BuildButtons(Object* canvas, TplFun& game, TplFunBetLayoutChanger& changer)
 }
 
 void BuildPlaceHolders(Object* canvas, TplFunBetLayoutChanger& changer) {
+    // Bare elements: they draw nothing and take no touch, and stay shown so their places read true.
     const auto holder = [canvas](const char* name, Vec2 at) {
-        Object* o = ui::CreateElement(canvas, name, {10, 10}, at);
-        o->SetActive(false);
-        return &RectOf(*o);
+        return &RectOf(*ui::CreateElement(canvas, name, {10, 10}, at));
     };
     // Beside the enlarged board and clear of the other two at rest.
     changer.zoomedTimerBox1 = holder("ZoomedTimerBox1", {470, 300});
@@ -318,7 +317,9 @@ void BuildChips(Object* coinPanel, TplFun& game) {
 }  // namespace
 
 void BuildRoruzoZadScene(Scene& scene) {
-    Object* canvas = roulette::BuildCanvas(scene);
+    // Everything the layout changer moves shares one parent whose origin is the screen's centre, so the
+    // changer's local places (the centre, the zoomed boards) read as screen places.
+    Object* canvas = ui::CreateElement(roulette::BuildCanvas(scene), "Layout", style::kReference);
     TplFun* game = roulette::AddGame<TplFun, TplFunWinManager>(scene, "RoruzoZad");
     const Art art;
 

@@ -13,7 +13,8 @@
 #include "ShellScenes.h"
 #include "SocketGame/AndarBahar/ABReturns.h"
 #include "SocketGame/AndarBahar/AndarBahar.h"
-#include "devserver/AndarBaharServer.h"
+#include "devserver/AndarBaharTable.h"
+#include "devserver/SocketGameServer.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/net/NetworkSystem.h"
 #include "platform/net/WebSocketClient.h"
@@ -93,11 +94,11 @@ protected:
 
     void SetUp() override {
         platform::NetworkSystem::Of(h.GetEngine()).UseWebSockets([this] {
-            devserver::AndarBaharServer* server = h.Server().AndarBahar();
+            devserver::SocketGameServer* server = h.Server().AndarBahar();
             return std::make_unique<CountedSocket>(server ? &server->Endpoint() : nullptr);
         });
         h.alsoSettled = [this] {
-            devserver::AndarBaharServer* server = h.Server().AndarBahar();
+            devserver::SocketGameServer* server = h.Server().AndarBahar();
             return !CountedSocket::current || !server || CountedSocket::current->Settled(server->Endpoint());
         };
         ASSERT_TRUE(StartAtLogin());
@@ -183,7 +184,7 @@ TEST_F(AndarBaharE2ETest, ARoundJoinedMidWayIsBetDealtWonAndRefreshed) {
     ASSERT_TRUE(h.RunUntil([] { return gameData::previousBetAmount == 75; }, 30, kFps));
     EXPECT_EQ(ServerBalance(), before - 75);
     ASSERT_TRUE(h.RunUntil([&] { return game->cardShowManager->Running(); }, 30, kFps));
-    const auto drawn = h.Server().AndarBahar()->Table().LastDrawn();
+    const auto drawn = h.Server().AndarBahar()->TableOf<devserver::AndarBaharTable>().LastDrawn();
     ASSERT_TRUE(drawn.has_value());
     EXPECT_EQ(gameData::winNumber, drawn->houseCard);
     EXPECT_EQ(game->Cycle().DealtCards(), drawn->dealt);

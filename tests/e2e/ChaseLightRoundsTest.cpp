@@ -40,19 +40,6 @@ protected:
         chase = game->winAnimationController.Get();
     }
 
-    // Scrolls the lobby's row of games until the button is where a touch reaches it.
-    void ScrollTo(const std::string& button) {
-        platform::Object* target = h.Find("Canvas/LobbyContent/Row/" + button);
-        auto* scroll = h.Find("Canvas/LobbyContent")->GetComponent<platform::ScrollRect>();
-        ASSERT_TRUE(target && scroll);
-        for (float x = 0; x <= 1.0f; x += 0.05f) {
-            scroll->SetHorizontalNormalizedPosition(x);
-            h.Frame();
-            if (platform::testing::ReachableAt(h.GetEngine(), *target)) return;
-        }
-        FAIL() << button << " never comes into reach";
-    }
-
     bool WaitForBetting() {
         return h.RunUntil(
             [&] {

@@ -48,7 +48,7 @@ void RouletteBetPos::showWinmarker() {
     if (winMarker) winMarker->SetActive(true);
 }
 
-void RouletteBetPos::OnPointerExit() {
+void RouletteBetPos::OnPointerLeft() {
     platform::Log::Info("Mouse Exit");
-    SpinBetPos::OnPointerExit();
+    SpinBetPos::OnPointerLeft();
 }

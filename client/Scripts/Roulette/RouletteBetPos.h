@@ -28,5 +28,5 @@ public:
 protected:
     void Start() override;
     void ShowStake() override;
-    void OnPointerExit() override;
+    void OnPointerLeft() override;
 };

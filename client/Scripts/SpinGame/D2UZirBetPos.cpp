@@ -24,7 +24,7 @@ void D2UZirBetPos::ShowStake() {
     if (valTxt) valTxt->SetText(BetVal > 0 ? std::to_string(BetVal) : std::string());
 }
 
-void D2UZirBetPos::OnPointerExit() {
+void D2UZirBetPos::OnPointerLeft() {
     platform::Log::Info("Mouse Exit");
     StopHold();
 }

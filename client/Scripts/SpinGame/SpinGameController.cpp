@@ -9,7 +9,6 @@
 #include "SpinGame/AutoSpinLadder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/core/NumberFormat.h"
 #include "platform/core/SceneManager.h"
 
 namespace {
@@ -33,6 +32,19 @@ void SpinGameController::Start() {
     // Sized from the scene's positions, so the store and the repeat never reach past either.
     gameData::betArray.assign(BetPosButtons.size(), 0);
     gameData::betSend = gameData::betAccepted = gameData::winReceived = false;
+    Screen();
+}
+
+RoundScreen& SpinGameController::Screen() {
+    if (screen_) return *screen_;
+    RoundScreen& screen = RoundScreen::Of(GetObject());
+    screen.balanceTxt = balanceTxt;
+    screen.totalBetTxt = totalBetTxt;
+    screen.totalWinTxt = totalWinTxt;
+    screen.msgTxt = msgTxt;
+    screen.look = ScoreBoardLook();
+    screen_ = &screen;
+    return screen;
 }
 
 void SpinGameController::OnDestroy() {
@@ -189,18 +201,11 @@ void SpinGameController::enableBettingConditions() {
 }
 
 void SpinGameController::ShowMessage(const std::string& msg) {
-    CancelInvoke("HideMessage");
-    if (msgTxt) {
-        msgTxt->SetText(msg);
-        msgTxt->GetObject().SetActive(true);
-    }
-    Invoke("HideMessage", 1.5, [this] { HideMessage(); });
+    Screen().ShowPassingMessage(msg, 1.5);
 }
 
 void SpinGameController::HideMessage() {
-    if (!msgTxt) return;
-    msgTxt->SetText("");
-    msgTxt->GetObject().SetActive(false);
+    Screen().HideMessage();
 }
 
 void SpinGameController::DefaultCoinSelected(int chipVal) {
@@ -349,11 +354,7 @@ void SpinGameController::ResetRound() {
 }
 
 void SpinGameController::UpdateScoreBoard() {
-    SetText(totalBetTxt, gameData::totalBet <= 0 ? std::string() : std::to_string(gameData::totalBet));
-    SetText(totalWinTxt, gameData::winAmount > 0
-                             ? "You Won " + platform::NumberFormat::Format(gameData::winAmount, "0.00")
-                             : std::string());
-    SetText(balanceTxt, platform::NumberFormat::Format(gameData::playerCredit, "0.00"));
+    Screen().ShowScores(gameData::playerCredit, gameData::totalBet, gameData::winAmount);
 }
 
 // ---- Leaving ----
@@ -399,5 +400,5 @@ void SpinGameController::Play(Sound sound) const {
 }
 
 void SpinGameController::SetText(const platform::Ref<platform::Text>& text, std::string value) const {
-    if (text) text->SetText(std::move(value));
+    RoundScreen::SetText(text, std::move(value));
 }

@@ -13,6 +13,7 @@
 #include "Betting/SpinBetRules.h"
 #include "Roulette/BetPosManager.h"
 #include "Roulette/SpinBetPos.h"
+#include "RoundScreen/RoundScreen.h"
 #include "Shell/AudioManager.h"
 #include "SpinGame/SpinBetResponse.h"
 #include "platform/core/Component.h"
@@ -91,6 +92,8 @@ protected:
     // The popup variant's message channel.
     virtual void ShowPopup(const std::string& /*key*/) {}
     virtual void UpdateScoreBoard();
+    // How the score board writes its figures.
+    virtual ScoreLook ScoreBoardLook() const { return ScoreLook::Worded(); }
     virtual Sound ChipSound(BetSound sound) const;
     virtual Sound ButtonClickSound() const { return &AudioManager::D2UZir_PlayButtonClickSound; }
 
@@ -116,5 +119,9 @@ private:
     void ShowStopOff();
     std::optional<size_t> IndexOf(const SpinBetPos& position) const;
 
+    // The round screen on this object, given the score texts and message line above when first asked.
+    RoundScreen& Screen();
+
     std::optional<SpinBetRules> rules_;
+    platform::Ref<RoundScreen> screen_;
 };

@@ -1,66 +1,30 @@
-// The bet position's stake display and pointer handling.
+// The take position's stake display, highlight and where its clicks go.
 #include "TakeGame/TakeBetPos.h"
 
+#include "platform/core/Log.h"
+
 using platform::PointerButton;
-using platform::PointerEventData;
 
 void TakeBetPos::Start() {
     for (auto& g : glow)
         if (g) g->SetActive(false);
     ShowStake();
-    platform::Button* button = PositionButton();
-    if (!button) return;
-    press_.Bind(
-        *this, *button,
-        [this] {
-            return TakeLongPress::Timing{holdDelay, repeatRate};
-        },
-        [this](PointerButton b) { Act(b); }, look.exitLog);
-    pointer_.push_back(button->OnPointerExit().Subscribe([this](const PointerEventData&) {
-        if (look.hoverGlow) Highlight(false);
-    }));
-    pointer_.push_back(button->OnPointerEnter().Subscribe([this](const PointerEventData&) {
-        if (look.hoverGlow && IsEnabled()) Highlight(true);
-    }));
+    BetSpot::Start();
+}
+
+void TakeBetPos::OnPointerEntered() {
+    if (look.hoverGlow) BetSpot::OnPointerEntered();
+}
+
+void TakeBetPos::OnPointerLeft() {
+    if (!look.exitLog.empty()) platform::Log::Info(look.exitLog);
+    StopHold();
+    if (look.hoverGlow) Highlight(false);
 }
 
 void TakeBetPos::Act(PointerButton button) {
     if (button == PointerButton::Primary) OnPlace.Raise(*this);
     if (button == PointerButton::Secondary) OnRemove.Raise(*this);
-}
-
-bool TakeBetPos::IsEnabled() const {
-    platform::Button* button = PositionButton();
-    return button && button->IsInteractable();
-}
-
-void TakeBetPos::SetEnabled(bool enabled) {
-    if (platform::Button* button = PositionButton()) button->SetInteractable(enabled);
-    if (!enabled) {
-        press_.Stop();
-        if (look.disablingClearsHighlight) Highlight(false);
-    }
-}
-
-void TakeBetPos::addValue(int val) {
-    BetVal += val;
-    ShowStake();
-}
-
-void TakeBetPos::reduceValue(int val) {
-    BetVal -= val;
-    ShowStake();
-}
-
-void TakeBetPos::setValuesTo(int val) {
-    BetVal = val;
-    ShowStake();
-}
-
-void TakeBetPos::resetValues() {
-    BetVal = 0;
-    ShowStake();
-    Highlight(false);
 }
 
 void TakeBetPos::ShowStake() {
@@ -69,8 +33,7 @@ void TakeBetPos::ShowStake() {
 }
 
 void TakeBetPos::Highlight(bool value) {
-    for (auto& g : glow)
-        if (g) g->SetActive(value);
+    BetSpot::Highlight(value);
     if (target && look.highlightScale != 1) {
         const float scale = value ? look.highlightScale : 1.0f;
         target->SetLocalScale({scale, scale});

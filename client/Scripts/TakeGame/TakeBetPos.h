@@ -1,19 +1,13 @@
-// One betting spot of a take table: its stake and maximum, the chip picture and stake label that show
-// the stake, the glow while the pointer rests on it, and the pointer handling: a click places (primary)
-// or removes (secondary) one chip; with the long press on, holding places the first chip after
-// `holdDelay` and one more every `repeatRate`, and the click that ends a long press places none.
-// How the highlight looks and when it goes off is the game's `look`. A place or remove is raised as an
-// event the table's owner subscribes to.
+// One betting spot of a take table: the shared spot (stake, glow, long press) with the chip picture and
+// stake label that show the stake and the win marker. A click places (primary) or removes (secondary)
+// one chip, raised as an event the table's owner subscribes to. How the highlight looks and when it
+// goes off is the game's `look`.
 #pragma once
 
 #include <string>
-#include <vector>
 
-#include "TakeGame/TakeLongPress.h"
-#include "platform/core/Component.h"
+#include "Betting/BetSpot.h"
 #include "platform/core/Event.h"
-#include "platform/core/Object.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -27,47 +21,27 @@ struct PositionLook {
     std::string exitLog{};     // a line written when the pointer leaves the position
 };
 
-class TakeBetPos : public platform::Component {
+class TakeBetPos : public BetSpot {
 public:
-    int MinBetVal = 2;  // not enforced
-    int MaxBetVal = 5000;
-    int BetVal = 0;
-    std::string betposName;
-    std::string Type;
-    std::vector<platform::Ref<platform::Object>> glow;
     platform::Ref<platform::Object> winMarker;
     platform::Ref<platform::Object> coin;
     platform::Ref<platform::Text> valTxt;
     platform::Ref<platform::RectTransform> target;  // enlarged while highlighted (with a look that scales)
     PositionLook look;
-    int betIndex = 0;
     // A click or held press asks to place (primary) or remove (secondary) one chip here.
     platform::Event<TakeBetPos&> OnPlace, OnRemove;
-    double holdDelay = 0.5;
-    double repeatRate = 0.12;
 
-    platform::Button* PositionButton() const { return GetObject().GetComponent<platform::Button>(); }
-    bool IsEnabled() const;
-    void SetEnabled(bool enabled);
-
-    void addValue(int val);
-    void reduceValue(int val);
-    void setValuesTo(int val);
-    virtual void resetValues();
-    void Highlight(bool value);
+    void Highlight(bool value) override;
     void showWinmarker();
     void hideWinmarker();
 
 protected:
     void Start() override;
-    void OnDisable() override { press_.Stop(); }
-    void OnDestroy() override { press_.Stop(); }
     // How the stake shows; games with other looks override it.
-    virtual void ShowStake();
+    void ShowStake() override;
     // What a click or a held press does: raises OnPlace (primary) or OnRemove (secondary).
-    virtual void Act(platform::PointerButton button);
-
-private:
-    TakeLongPress press_;
-    std::vector<platform::Subscription> pointer_;
+    void Act(platform::PointerButton button) override;
+    void OnPointerEntered() override;
+    void OnPointerLeft() override;
+    bool DisablingClearsHighlight() const override { return look.disablingClearsHighlight; }
 };

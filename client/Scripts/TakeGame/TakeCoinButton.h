@@ -1,26 +1,6 @@
-// A chip of a take game: its value (0 is the eraser chip), its button and the two pictures of its
-// selected and normal look. Selecting it makes its value the one the positions take.
+// A chip of a take game: the shared betting chip under the take family's name.
 #pragma once
 
-#include "platform/core/Component.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
+#include "Betting/BetChip.h"
 
-class TakeCoinButton : public platform::Component {
-public:
-    int coinValue = 1;
-    platform::Ref<platform::Button> coinButton;
-    platform::Ref<platform::Image> buttonImage;
-    platform::SpritePtr normalSprite;
-    platform::SpritePtr selectedSprite;
-
-    virtual void SetSelected(bool selected);
-    virtual void setActive();
-    virtual void setDeActive();
-    bool Selected() const { return selected_; }
-    // `coinButton`, or the button on the chip's own object.
-    platform::Button* ButtonOf() const;
-
-private:
-    bool selected_ = false;
-};
+using TakeCoinButton = BetChip;

@@ -1,22 +1,6 @@
-// The chips as one radio group: the first chip is the default, a tap selects another with its sound.
+// The take games' chips as one radio group: the shared chip group under the take family's name.
 #pragma once
 
-#include <functional>
-#include <vector>
+#include "Betting/BetChipGroup.h"
 
-#include "TakeGame/TakeCoinButton.h"
-#include "platform/core/Component.h"
-
-class TakeCoinSelectionManager : public platform::Component {
-public:
-    std::vector<platform::Ref<TakeCoinButton>> coins;
-    platform::Ref<TakeCoinButton> curreentCoin;
-    // Played on a tap (the game's chip selection sound).
-    std::function<void()> selectionSound;
-
-    void setDefaultCoin();
-    void SelectCoin(TakeCoinButton* coin);
-
-protected:
-    void Start() override;
-};
+using TakeCoinSelectionManager = BetChipGroup;

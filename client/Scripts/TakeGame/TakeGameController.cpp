@@ -13,7 +13,6 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Money.h"
-#include "platform/core/NumberFormat.h"
 #include "platform/core/SceneManager.h"
 
 namespace {
@@ -27,11 +26,15 @@ using Kind = TakeAction::Kind;
 // Scene settings are filled in after the component is added, so everything that reads them waits for Start.
 void TakeGameController::Start() {
     cycle_.emplace(BettingSettings(), RoundSettings(), PositionMaxima());
-    screen_ = {
-        .balanceTxt = balanceTxt, .totalBetTxt = totalBetTxt, .totalWinTxt = totalWinTxt, .msgTxt = msgTxt};
-    RoundScreen::SetText(balanceTxt,
-                         platform::NumberFormat::Shortest(platform::Money::ToCent(gameData::playerCredit)));
-    screen_.ShowMessage(cycle_->Betting().messages.amusement);
+    RoundScreen& screen = RoundScreen::Of(GetObject());
+    screen.balanceTxt = balanceTxt;
+    screen.totalBetTxt = totalBetTxt;
+    screen.totalWinTxt = totalWinTxt;
+    screen.msgTxt = msgTxt;
+    screen.look = ScoreLook::Plain();
+    screen_ = &screen;
+    screen_->ShowOpeningBalance(platform::Money::ToCent(gameData::playerCredit));
+    screen_->ShowMessage(cycle_->Betting().messages.amusement);
     RoundScreen::SetText(timerTxt, "");
     gameData::coinValue = cycle_->Betting().startChip;
     gameData::winReceived = gameData::wheelRotationWait = gameData::gameCounterUpdated = false;
@@ -200,7 +203,7 @@ void TakeGameController::Carry(const TakeAction& a) {
             if (timerFillImage) timerFillImage->SetFillAmount(static_cast<float>(a.amount));
             return;
         case Kind::Message:
-            return screen_.ShowMessage(a.text);
+            return screen_->ShowMessage(a.text);
         case Kind::Buttons:
             return ApplyButtons();
         case Kind::Figures:
@@ -319,7 +322,7 @@ void TakeGameController::ShowStakes() {
 
 void TakeGameController::UpdateScoreBoard() {
     const RoundRecord r = cycle_->Record();
-    screen_.ShowScores(platform::Money::ToCent(r.playerCredit), r.totalBet, r.winAmount);
+    screen_->ShowScores(platform::Money::ToCent(r.playerCredit), r.totalBet, r.winAmount);
 }
 
 void TakeGameController::MirrorSession() const {
@@ -374,7 +377,7 @@ platform::Routine TakeGameController::AnimateTake() {
         co_await platform::NextFrame();
         std::optional<TakeFigures> figures = cycle_->StepTakeAnimation(clock.DeltaTime());
         if (!figures) co_return;
-        screen_.ShowCounting(figures->win, figures->balance);
+        screen_->ShowCounting(figures->win, figures->balance);
     }
 }
 

@@ -141,7 +141,7 @@ private:
     TakeEntry EntryFromSession() const;
 
     std::optional<TakeRoundCycle> cycle_;
-    RoundScreen screen_;  // the score texts and message line of the scene settings
+    platform::Ref<RoundScreen> screen_;  // on this object, with the score texts and message line above
     platform::Subscription secondSubscription_;
     std::vector<platform::Subscription> helperSubscriptions_;  // the fetcher, the re-sync, the positions
     double requestStartTime_ = 0;

@@ -21,7 +21,7 @@ std::optional<size_t> ABBetPos::ChipSpriteFor(int stake) {
 }
 
 void ABBetPos::Start() {
-    TakeBetPos::Start();
+    BetSpot::Start();
     if (HighlightObject) HighlightObject->SetActive(false);
     if (ChipImage) ChipImage->GetObject().SetActive(false);
     if (valTxt) valTxt->SetText("");

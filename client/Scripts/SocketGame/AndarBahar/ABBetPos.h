@@ -1,23 +1,25 @@
-// One of Andar Bahar's 24 positions: the take table's spot (stake, label, long press) with a chip picture
-// chosen by the stake, grey tint while betting is closed, and a highlight that flashes for 1.5 s when
-// betting opens or the position's side wins. Its clicks go to the socket controller.
+// One of Andar Bahar's 24 positions: the shared betting spot (stake, long press) with a stake label and a
+// chip picture chosen by the stake, grey tint while betting is closed, and a highlight that flashes for 1.5 s
+// when betting opens or the position's side wins. Its clicks go to the socket controller.
 #pragma once
 
 #include <optional>
 #include <vector>
 
-#include "TakeGame/TakeBetPos.h"
+#include "Betting/BetSpot.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 class AndarBahar;
 
-class ABBetPos : public TakeBetPos {
+class ABBetPos : public BetSpot {
 public:
     static constexpr double kHighlightSeconds = 1.5;
 
     std::vector<platform::Ref<platform::Image>> buttonImages;
     platform::Ref<platform::Object> HighlightObject;  // the Part's `Highlight`
     platform::Ref<platform::Image> ChipImage;
+    platform::Ref<platform::Text> valTxt;
     std::vector<platform::SpritePtr> ChipSprites;  // entries 0..4: by 5, 10, 50, 100, 500
     platform::Ref<AndarBahar> controller;
     size_t position = 0;

@@ -1,7 +1,5 @@
 // Rank names.
 #include "SocketGame/AndarBahar/ABCards.h"
-#include "platform/core/Object.h"
-#include "platform/ui/RectTransform.h"
 
 #include <array>
 

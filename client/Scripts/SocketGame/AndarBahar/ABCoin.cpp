@@ -8,6 +8,6 @@ void ABCoin::Start() {
 }
 
 void ABCoin::SetSelected(bool selected) {
-    TakeCoinButton::SetSelected(selected);
+    BetChip::SetSelected(selected);
     if (glowImage) glowImage->SetActive(selected);
 }

@@ -1,10 +1,10 @@
-// A chip of the Andar Bahar table: the take chip with a glow that shows while it is selected.
+// A chip of the Andar Bahar table: the shared betting chip with a glow that shows while it is selected.
 #pragma once
 
-#include "TakeGame/TakeCoinButton.h"
+#include "Betting/BetChip.h"
 #include "platform/core/Object.h"
 
-class ABCoin : public TakeCoinButton {
+class ABCoin : public BetChip {
 public:
     platform::Ref<platform::Object> glowImage;
 

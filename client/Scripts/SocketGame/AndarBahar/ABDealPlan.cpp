@@ -1,7 +1,5 @@
 // The deal, card by card.
 #include "SocketGame/AndarBahar/ABDealPlan.h"
-#include "platform/core/Object.h"
-#include "platform/ui/RectTransform.h"
 
 #include "SocketGame/AndarBahar/ABCards.h"
 

@@ -1,8 +1,6 @@
 // The rank and group terms are integer products; the sum is formed in double in a fixed order, so the
 // client's and the server's figures agree to the bit.
 #include "SocketGame/AndarBahar/ABReturns.h"
-#include "platform/core/Object.h"
-#include "platform/ui/RectTransform.h"
 
 #include "SocketGame/AndarBahar/ABCards.h"
 

@@ -3,17 +3,12 @@
 
 #include "Shell/BonusPopupAnimator.h"
 #include "Shell/gameData.h"
-#include "platform/core/NumberFormat.h"
 
 namespace {
 
 constexpr double kResultShownFor = 2.0;
 constexpr double kWinResetAfter = 4.0;
 constexpr double kLossResetAfter = 3.5;
-
-std::string Money(double amount) {
-    return platform::NumberFormat::Format(amount, "0.00");
-}
 
 }  // namespace
 
@@ -52,12 +47,6 @@ void D2UZir::DefaultCoinSelected(int chipVal) {
 
 void D2UZir::ShowPopup(const std::string& key) {
     if (Popupmsg) Popupmsg->showMessage(key);
-}
-
-void D2UZir::UpdateScoreBoard() {
-    SetText(totalBetTxt, Money(gameData::totalBet > 0 ? gameData::totalBet : 0));
-    SetText(totalWinTxt, Money(gameData::winAmount > 0 ? gameData::winAmount : 0));
-    SetText(balanceTxt, Money(gameData::playerCredit));
 }
 
 void D2UZir::showHistory() {

@@ -47,7 +47,7 @@ protected:
     void OnSpinSent() override { rotateWheel(); }
     void OnResultReceived(int winNumber) override;
     void ShowPopup(const std::string& key) override;
-    void UpdateScoreBoard() override;
+    ScoreLook ScoreBoardLook() const override { return ScoreLook::Cents(); }
 
 private:
     void delayedCallWithWin();

@@ -1,37 +1,24 @@
 // A row, column or whole-grid button: a click or a held press asks to stake (primary) or take back
 // (secondary) one chip on each of its members; the controller subscribes and applies the whole placing
-// rule to each member on its own.
+// rule to each member on its own. It holds no stake itself: the shared spot gives it the long press.
 #pragma once
 
-#include <string>
 #include <vector>
 
+#include "Betting/BetSpot.h"
 #include "TakeGame/RoruzoZad/TplFunBetPos.h"
-#include "TakeGame/TakeLongPress.h"
-#include "platform/core/Component.h"
 #include "platform/core/Event.h"
-#include "platform/ui/Button.h"
 
-class RowColAll : public platform::Component {
+class RowColAll : public BetSpot {
 public:
-    std::string betposName;
     std::vector<platform::Ref<TplFunBetPos>> members;  // set when the board is initialised
-    int betIndex = 0;
     platform::Event<RowColAll&> OnPlace, OnRemove;
-    double holdDelay = 0.5;
-    double repeatRate = 0.12;
 
-    platform::Button* GroupButton() const { return GetObject().GetComponent<platform::Button>(); }
-    bool IsEnabled() const;
-    void SetEnabled(bool enabled);
+    RowColAll() { betIndex = 0; }
 
 protected:
     void Start() override;
-    void OnDisable() override { press_.Stop(); }
-    void OnDestroy() override { press_.Stop(); }
-
-private:
-    void Act(platform::PointerButton button);
-
-    TakeLongPress press_;
+    void Act(platform::PointerButton button) override;
+    void OnPointerEntered() override {}
+    void OnPointerLeft() override;
 };

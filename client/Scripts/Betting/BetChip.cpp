@@ -1,23 +1,23 @@
 // The chip's look and the session's chip value.
-#include "TakeGame/TakeCoinButton.h"
+#include "Betting/BetChip.h"
 
 #include "Shell/gameData.h"
 #include "platform/core/Object.h"
 
-platform::Button* TakeCoinButton::ButtonOf() const {
+platform::Button* BetChip::ButtonOf() const {
     return coinButton ? coinButton.Get() : GetObject().GetComponent<platform::Button>();
 }
 
-void TakeCoinButton::SetSelected(bool selected) {
+void BetChip::SetSelected(bool selected) {
     selected_ = selected;
     if (buttonImage) buttonImage->SetSprite(selected ? selectedSprite : normalSprite);
     if (selected) gameData::coinValue = coinValue;
 }
 
-void TakeCoinButton::setActive() {
+void BetChip::setActive() {
     if (platform::Button* button = ButtonOf()) button->SetInteractable(true);
 }
 
-void TakeCoinButton::setDeActive() {
+void BetChip::setDeActive() {
     if (platform::Button* button = ButtonOf()) button->SetInteractable(false);
 }

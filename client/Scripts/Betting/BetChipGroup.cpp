@@ -1,27 +1,27 @@
 // Chip selection and its binding to the chips' clicks.
-#include "TakeGame/TakeCoinSelectionManager.h"
+#include "Betting/BetChipGroup.h"
 
-void TakeCoinSelectionManager::Start() {
-    for (const platform::Ref<TakeCoinButton>& coin : coins) {
+void BetChipGroup::Start() {
+    for (const platform::Ref<BetChip>& coin : coins) {
         platform::Button* button = coin ? coin->ButtonOf() : nullptr;
         if (!button) continue;
-        TakeCoinButton* chip = coin.Get();
+        BetChip* chip = coin.Get();
         button->AddClickListener(*this, [this, chip](platform::Button&) { SelectCoin(chip); });
     }
     setDefaultCoin();
 }
 
-void TakeCoinSelectionManager::setDefaultCoin() {
-    for (const platform::Ref<TakeCoinButton>& coin : coins)
+void BetChipGroup::setDefaultCoin() {
+    for (const platform::Ref<BetChip>& coin : coins)
         if (coin) coin->SetSelected(false);
-    curreentCoin = coins.empty() ? platform::Ref<TakeCoinButton>() : coins.front();
+    curreentCoin = coins.empty() ? platform::Ref<BetChip>() : coins.front();
     if (curreentCoin) curreentCoin->SetSelected(true);
 }
 
-void TakeCoinSelectionManager::SelectCoin(TakeCoinButton* coin) {
+void BetChipGroup::SelectCoin(BetChip* coin) {
     if (!coin) return;
     if (curreentCoin) curreentCoin->SetSelected(false);
-    curreentCoin = platform::Ref<TakeCoinButton>(coin);
+    curreentCoin = platform::Ref<BetChip>(coin);
     coin->SetSelected(true);
     if (selectionSound) selectionSound();
 }
