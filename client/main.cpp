@@ -19,11 +19,15 @@ int main(int argc, char** argv) {
     scenes::ClientSettings settings;
     cli.add_option("--config-url", settings.configUrl, "Address of the configuration document")
         ->capture_default_str();
+    cli.add_option("--trusted-certificates", settings.trustedCertificates,
+                   "PEM file of certificates to trust besides the system's");
     cli.add_flag("--lobby-centre-zoom", settings.lobbyCentreZoom,
                  "Page the lobby's game row by steps, its buttons growing towards the middle");
     std::optional<uint32_t> seed;
     cli.add_option("--socket-host", settings.socketHost, "Host of the socket games' servers");
     cli.add_option("--andar-bahar-port", settings.andarBaharPort, "Port of the Andar Bahar server");
+    cli.add_option("--blue-roulette-port", settings.blueRoulettePort, "Port of the Blue roulette server");
+    cli.add_option("--green-roulette-port", settings.greenRoulettePort, "Port of the Green roulette server");
     cli.add_option("--seed", seed, "Seed of the random generator (progress bar, tokens)");
     bool gallery = false;
     cli.add_flag("--gallery", gallery, "Show the UI toolkit gallery instead of the client");

@@ -9,18 +9,22 @@
 namespace devserver {
 namespace {
 
-// The take games of the client's game catalogue, paid by the rules their rows give.
-std::vector<TakeGameRules> LobbyGames() {
-    std::vector<TakeGameRules> games;
-    for (const GameRow& row : GameCatalogue::Games().Rows()) {
-        if (row.Loader() != GameLoader::Take || !row.betting) continue;
-        const ServerEntry& pay = row.server;
-        if (pay.table)
-            games.push_back(TakeGameRules::Roulette(row.betting(), pay.table(), pay.bonuses));
-        else
-            games.push_back(TakeGameRules::Numbers(row.betting(), pay.outcomes, pay.boardReturns, pay.bonuses,
-                                                   pay.couponKeys));
-    }
+// The take games of the client's game catalogue, paid by the rules their rows give; laid out once, as the
+// roulette tables take a while to build and tests and the fuzz target make a server per case.
+const std::vector<TakeGameRules>& LobbyGames() {
+    static const std::vector<TakeGameRules> games = [] {
+        std::vector<TakeGameRules> all;
+        for (const GameRow& row : GameCatalogue::Games().Rows()) {
+            if (row.Loader() != GameLoader::Take || !row.betting) continue;
+            const ServerEntry& pay = row.server;
+            if (pay.table)
+                all.push_back(TakeGameRules::Roulette(row.betting(), pay.table(), pay.bonuses));
+            else
+                all.push_back(TakeGameRules::Numbers(row.betting(), pay.outcomes, pay.boardReturns,
+                                                     pay.bonuses, pay.couponKeys));
+        }
+        return all;
+    }();
     return games;
 }
 
@@ -35,7 +39,7 @@ TakeGameRules UnknownGame() {
 }  // namespace
 
 TakeGameCatalog::TakeGameCatalog(const std::vector<TakeGameRules>& overrides) : unknown_(UnknownGame()) {
-    for (TakeGameRules& rules : LobbyGames()) games_.insert_or_assign(rules.gameCode, std::move(rules));
+    for (const TakeGameRules& rules : LobbyGames()) games_.insert_or_assign(rules.gameCode, rules);
     for (const TakeGameRules& rules : overrides) games_.insert_or_assign(rules.gameCode, rules);
 }
 

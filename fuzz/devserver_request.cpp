@@ -1,6 +1,9 @@
 // The game server's request handling, without a socket: a request is "METHOD target" on the first line,
-// header lines up to an empty line, then the body. "$KEY" anywhere stands for a live session key of the
-// demo player, so the routes behind the session header are reached too.
+// header lines up to an empty line, then the body. An input may hold several requests, each after a line
+// "--next--", handled in order, so a game entered by one request can take the bets of the next. "$KEY"
+// anywhere stands for a live session key of the demo player, so the routes behind the session header are
+// reached too. Each input gets a server of its own: an input's outcome never depends on the ones before
+// it, and nothing it leaves behind grows the heap that the leak check scans after every input.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -37,10 +40,7 @@ struct Rig {
     }
 };
 
-Rig& TheRig() {
-    static Rig rig;
-    return rig;
-}
+constexpr std::string_view kNext = "\n--next--\n";
 
 std::string Line(std::string_view& text) {
     size_t end = text.find('\n');
@@ -55,17 +55,7 @@ void ReplaceKey(std::string& text, const std::string& key) {
         text.replace(at, 4, key);
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzzing::SilenceLog();
-    TheRig();
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    Rig& rig = TheRig();
-    std::string_view text(reinterpret_cast<const char*>(data), size);
+void HandleOne(Rig& rig, std::string_view text) {
     devserver::HttpRequest request;
     std::string first = Line(text);
     size_t space = first.find(' ');
@@ -84,5 +74,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     request.body = std::string(text);
     ReplaceKey(request.body, rig.key);
     rig.server.Handle(request);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzzing::SilenceLog();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    Rig rig;
+    std::string_view text(reinterpret_cast<const char*>(data), size);
+    for (;;) {
+        const size_t next = text.find(kNext);
+        HandleOne(rig, text.substr(0, next));
+        if (next == std::string_view::npos) break;
+        text.remove_prefix(next + kNext.size());
+    }
     return 0;
 }

@@ -13,9 +13,15 @@
 
 namespace {
 
+// On a memory file system where there is one: each input is written, saved with fsync and renamed, and on
+// a disk the fsync alone held the target to a hundred inputs a second.
 std::filesystem::path File() {
     static const std::filesystem::path file = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "fuzz-preferences-XXXXXX").string();
+        std::error_code ec;
+        const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec)
+                                               ? std::filesystem::path("/dev/shm")
+                                               : std::filesystem::temp_directory_path();
+        std::string pattern = (base / "fuzz-preferences-XXXXXX").string();
         return std::filesystem::path(mkdtemp(pattern.data())) / "preferences.json";
     }();
     return file;

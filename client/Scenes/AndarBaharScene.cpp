@@ -12,6 +12,7 @@
 #include "client/Art/ChipArt.h"
 #include "client/Scenes/EffectsBuilder.h"
 #include "client/Scenes/RouletteSceneParts.h"
+#include "client/Scenes/SocketSceneParts.h"
 #include "client/Scenes/Style.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/CanvasGroup.h"
@@ -314,16 +315,7 @@ void BuildPanels(Object* canvas, AndarBahar& game) {
     ui::CreateText(&cover->GetObject(), "Text", "Connecting to the table...", style::kHeadingSize, {600, 60},
                    {}, style::kText);
     game.AndarBaharLoadingBg = &cover->GetObject();
-
-    Image* error = ui::CreateImage(canvas, "NetworkError", style::kReference, {}, nullptr, style::kShade);
-    Image* box = ui::CreateImage(&error->GetObject(), "Box", {560, 240}, {},
-                                 SpriteShapes::RoundedRect(560, 240, 20, style::kPanel, 3, style::kDanger));
-    ui::CreateText(&box->GetObject(), "Text", "Connection to the table lost", style::kHeadingSize, {520, 50},
-                   {0, 50}, style::kText);
-    Button* back = roulette::BuildControl(&box->GetObject(), "LobbyButton", "Back to lobby", {0, -50},
-                                          style::kButton, {240, 60});
-    back->AddClickListener(game, [&game](Button&) { game.closeThisGame(); });
-    game.networkErrorMsg = &error->GetObject();
+    BuildNetworkError(canvas, game);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// Every scene of the client, registered by name with its builder.
+// Every scene of the client, registered by name with its builder; the settings' trusted certificates
+// take effect for every connection from here on.
 #pragma once
 
 #include "client/Scenes/ClientSettings.h"

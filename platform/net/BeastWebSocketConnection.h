@@ -15,6 +15,8 @@
 #include <deque>
 #include <optional>
 
+#include "platform/core/Log.h"
+#include "platform/net/TlsTrust.h"
 #include "platform/net/WebSocketClient.h"
 #include "platform/net/WebSocketCloseCode.h"
 #include "platform/net/WebSocketConnection.h"
@@ -43,6 +45,12 @@ public:
         if constexpr (Tls) {
             tls_.emplace(ssl::context::tls_client);
             tls_->set_default_verify_paths();
+            if (const std::string trust = TlsTrust::File(); !trust.empty()) {
+                beast::error_code ec;
+                tls_->load_verify_file(trust, ec);
+                if (ec)
+                    Log::Warning("WebSocket: the trusted certificates in " + trust + " could not be read");
+            }
             tls_->set_verify_mode(ssl::verify_peer);
             ws_.emplace(ioc, *tls_);
         } else {

@@ -4,6 +4,7 @@
 #include "platform/net/HttpClient.h"
 
 #include <curl/curl.h>
+#include <openssl/ssl.h>
 
 #include <mutex>
 #include <optional>
@@ -14,6 +15,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/net/HttpEncoding.h"
+#include "platform/net/TlsTrust.h"
 
 namespace platform {
 namespace {
@@ -39,6 +41,7 @@ struct HttpClient::Impl {
         size_t maxBody = 0;
         bool overCap = false;
         std::string url;
+        std::string trustFile;  // certificates trusted besides the system's; empty: none
         char errorText[CURL_ERROR_SIZE] = {};
         double deadline = 0;  // 0: none
         // Set for a request refused before it was sent; finished at the next Poll.
@@ -61,6 +64,15 @@ struct HttpClient::Impl {
         }
         run.body.append(data, size * count);
         return size * count;
+    }
+
+    // Runs as each TLS connection is set up, after curl has loaded the system's certificates.
+    static CURLcode AddTrust(CURL*, void* sslContext, void* userdata) {
+        const auto& run = *static_cast<Running*>(userdata);
+        if (SSL_CTX_load_verify_file(static_cast<SSL_CTX*>(sslContext), run.trustFile.c_str()) == 1)
+            return CURLE_OK;
+        Log::Warning("HttpClient: the trusted certificates in " + run.trustFile + " could not be read");
+        return CURLE_SSL_CACERT_BADFILE;
     }
 
     explicit Impl(FrameClock& c) : clock(c) {
@@ -96,6 +108,14 @@ struct HttpClient::Impl {
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+        run.trustFile = TlsTrust::File();
+        if (!run.trustFile.empty()) {
+            // A fresh store per connection: the cached one is shared, and the added file must not outlive
+            // the setting in it.
+            curl_easy_setopt(easy, CURLOPT_CA_CACHE_TIMEOUT, 0L);
+            curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, AddTrust);
+            curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, &run);
+        }
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, run.errorText);
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendBody);

@@ -1,7 +1,8 @@
 // HTTP over libcurl's multi interface, driven by Poll once per frame from the engine's network phase:
 // no call blocks. Time-outs are counted on a FrameClock, so a stepped clock decides when a request gives up.
-// TLS peers and host names are always verified; only http and https URLs are fetched; redirects are not
-// followed. Owns every curl handle; the owners of requests hold HttpRequestHandles.
+// TLS peers and host names are always verified (against the system's certificates and those TlsTrust
+// adds); only http and https URLs are fetched; redirects are not followed. Owns every curl handle; the owners
+// of requests hold HttpRequestHandles.
 #pragma once
 
 #include <memory>

@@ -4,11 +4,14 @@
 #include "E2EHarness.h"
 #include "Shell/gameData.h"
 #include "Shell/playfakeLoader.h"
+#include "client/Scenes/ClientScenes.h"
 #include "client/Scenes/LoadingScene.h"
 #include "devserver/ServerPaths.h"
 #include "platform/core/Scene.h"
+#include "platform/net/TlsTrust.h"
 #include "platform/testing/UiTesting.h"
 #include "platform/ui/Text.h"
+#include "tests/nettest/TlsFront.h"
 
 namespace {
 
@@ -51,6 +54,35 @@ TEST_F(LoadingSceneTest, PlainHttpToAnotherMachineIsWarnedAboutAtStart) {
     h.Load("Remote");
     h.RunFor(0.1);
     EXPECT_EQ(h.Log().Count("The configuration address http://192.0.2.1/config.xml is plain http"), 1u);
+}
+
+// The document over https, through a TLS front of the local server whose certificate is made for the test:
+// trusted by the client's setting, the download goes through to the login; with a certificate that does
+// not verify, every try fails and the error panel shows. The failing case runs first, so no connection
+// verified under the trusted setting is left for it to reuse.
+TEST_F(LoadingSceneTest, HttpsGoesThroughOnlyWithTheServersCertificateTrusted) {
+    nettest::TlsFront front(h.Server().Port());
+    nettest::TlsFront stranger(h.Server().Port());
+    for (const auto& [trusted, through] :
+         {std::pair{stranger.CertificateFile(), false}, std::pair{front.CertificateFile(), true}}) {
+        gameData::ResetToDefaults();
+        scenes::ClientSettings settings;
+        settings.configUrl = front.HttpsUrl(devserver::paths::kConfig);
+        settings.trustedCertificates = trusted.string();
+        scenes::RegisterClientScenes(h.Scenes(), settings);
+        h.Register("Login", [](platform::Scene&) {});
+        h.Load("Loading");
+        if (through) {
+            EXPECT_TRUE(h.RunUntil([&] { return h.ActiveScene() == "Login"; }, 10));
+            EXPECT_EQ(gameData::loginURL,
+                      std::optional<std::string>(h.Server().Url(devserver::paths::kLogin)));
+        } else {
+            ASSERT_TRUE(h.RunUntil([&] { return h.Find("Canvas/ErrorPanel")->ActiveSelf(); }, 10));
+            EXPECT_TRUE(h.Log().Contains("certificate"));
+            EXPECT_FALSE(gameData::loginURL);
+        }
+    }
+    platform::TlsTrust::UseFile({});
 }
 
 TEST_F(LoadingSceneTest, FiveFailuresShowTheErrorPanelAndRetrySucceeds) {

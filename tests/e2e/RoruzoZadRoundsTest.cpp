@@ -6,51 +6,35 @@
 // (screenshots/ under the working directory).
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <random>
 #include <string>
 
 #include "DigitWheel/DigitWheelAngles.h"
 #include "Shell/TimeManager.h"
 #include "Shell/gameData.h"
-#include "ShellScenes.h"
 #include "TakeGame/RoruzoZad/TplFun.h"
+#include "TakeGameSession.h"
 #include "platform/core/NumberFormat.h"
-#include "platform/input/PointerInput.h"
-#include "platform/render/Renderer.h"
-#include "platform/testing/UiTesting.h"
-#include "platform/ui/ScrollRect.h"
 
 namespace {
 
-constexpr double kFps = 10;
-
-class RoruzoZadRoundsTest : public e2e::ShellSession {
+class RoruzoZadRoundsTest : public e2e::TakeGameSession {
 protected:
+    static constexpr double kFps = 10;  // a tenth of a second a frame: ten long rounds stay quick
+
     void SetUp() override {
-        ASSERT_TRUE(StartAtLogin());
-        LogIn("demo", "demo123");
-        ASSERT_NE(LobbyReady(), nullptr);
-        ScrollTo("Btn_roruzoZad");
-        ASSERT_TRUE(EnterGame("Btn_roruzoZad", "RoruzoZad"));
-        game = h.FindComponent<TplFun>("RoruzoZad");
+        game = EnterFromLobby<TplFun>("Btn_roruzoZad", "RoruzoZad");
         ASSERT_NE(game, nullptr);
     }
 
-    bool WaitForBetting() {
+    // Betting open with time for the touches of a round (the boards go back at the 10 s mark).
+    bool WaitForStakes() {
         return h.RunUntil(
             [&] {
                 return game->Cycle().Phase() == TakePhase::Open &&
                        TimeManager::Instance()->CurrentSecond() > 20;
             },
             200, kFps);
-    }
-    void Click(platform::Object& target) {
-        platform::Object* hit =
-            platform::PointerInput::Of(h.GetEngine()).HitTest(platform::testing::ScreenCenterOf(target));
-        ASSERT_TRUE(platform::testing::ClickButton(h.GetEngine(), &target))
-            << target.Name() << " is under " << (hit ? hit->Name() : "nothing");
-        h.Frame();
     }
     // The first touch on a small board enlarges it; the board's tween runs out before the next touch.
     void Enlarge(platform::Object& target, const bool& enlarged) {
@@ -59,11 +43,6 @@ protected:
         ASSERT_TRUE(enlarged);
         h.RunFor(0.5, kFps);
     }
-    double ServerBalance() { return h.Server().Players().Balance("demo").value_or(-1); }
-    bool Save(const std::string& name) {
-        std::filesystem::create_directories("screenshots");
-        return renderer->SaveScreenshot("screenshots/" + name);
-    }
     static bool RestsOn(const TplFunWheelController& wheel, int digit) {
         const float at = DigitWheelAngles::ReadBack(wheel.wheel->Rotation());
         const float want = DigitWheelAngles::ReadBack(36.0f * static_cast<float>(digit));
@@ -71,20 +50,17 @@ protected:
     }
 
     TplFun* game = nullptr;
-    std::unique_ptr<platform::Renderer> renderer;
 };
 
 TEST_F(RoruzoZadRoundsTest, TenRoundsOnThreeBoardsStopOnTheServersDigitsAndKeepItsBalance) {
-    renderer = platform::Renderer::Create(h.GetEngine(), {.headless = true});
-    ASSERT_TRUE(renderer);
     std::mt19937 random(22);
     TplFunBetLayoutChanger& layout = *game->betLayoutChanger;
     int wins = 0;
     bool shots = false;
     for (int round = 0; round < 10; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        ASSERT_TRUE(WaitForBetting()) << static_cast<int>(game->Cycle().Phase()) << " "
-                                      << game->msgTxt->GetText() << " " << h.ActiveScene();
+        ASSERT_TRUE(WaitForStakes()) << static_cast<int>(game->Cycle().Phase()) << " "
+                                     << game->msgTxt->GetText() << " " << h.ActiveScene();
         ASSERT_EQ(gameData::playerCredit, ServerBalance());
         const double before = ServerBalance();
         Click(game->Coins[static_cast<size_t>(round % 2)]->GetObject());  // 5 or 10
@@ -163,7 +139,7 @@ TEST_F(RoruzoZadRoundsTest, TenRoundsOnThreeBoardsStopOnTheServersDigitsAndKeepI
         EXPECT_DOUBLE_EQ(std::stod(game->balanceTxt->GetText()), ServerBalance());
     }
     EXPECT_GT(wins, 0);
-    ASSERT_TRUE(WaitForBetting());
+    ASSERT_TRUE(WaitForStakes());
     EXPECT_EQ(gameData::playerCredit, ServerBalance());
 }
 

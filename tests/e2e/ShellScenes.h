@@ -19,7 +19,6 @@
 #include "platform/storage/MemorySecretStore.h"
 #include "platform/storage/StorageTestSupport.h"
 #include "platform/testing/UiTesting.h"
-#include "platform/ui/ScrollRect.h"
 
 namespace e2e {
 
@@ -41,6 +40,8 @@ protected:
         scenes::ClientSettings settings;
         settings.configUrl = h.Server().ConfigUrl();
         settings.andarBaharPort = h.Server().AndarBaharPort();
+        settings.blueRoulettePort = h.Server().BlueRoulettePort();
+        settings.greenRoulettePort = h.Server().GreenRoulettePort();
         scenes::RegisterClientScenes(h.Scenes(), settings);
         if (!standIn.empty()) h.Register(standIn, std::move(builder));
         h.Load("Loading");
@@ -73,19 +74,6 @@ protected:
         if (!h.RunUntil([&] { return h.ActiveScene() == scene; }, 10)) return false;
         h.Frame();  // the game's controller starts
         return true;
-    }
-
-    // Scrolls the lobby's row of games until the button is where a touch reaches it.
-    void ScrollTo(const std::string& button) {
-        platform::Object* target = h.Find("Canvas/LobbyContent/Row/" + button);
-        auto* scroll = h.Find("Canvas/LobbyContent")->GetComponent<platform::ScrollRect>();
-        ASSERT_TRUE(target && scroll);
-        for (float x = 0; x <= 1.0f; x += 0.05f) {
-            scroll->SetHorizontalNormalizedPosition(x);
-            h.Frame();
-            if (platform::testing::ReachableAt(h.GetEngine(), *target)) return;
-        }
-        FAIL() << button << " never comes into reach";
     }
 
     E2EHarness h;

@@ -3,9 +3,6 @@
 // handshake, and the server hangs up after it.
 #include "tests/nettest/NetTestServer.h"
 
-#include <openssl/evp.h>
-#include <openssl/x509.h>
-
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
 #include <boost/asio/io_context.hpp>
@@ -20,6 +17,7 @@
 #include <thread>
 
 #include "tests/nettest/NetTestSessions.h"
+#include "tests/nettest/SelfSignedCertificate.h"
 
 namespace nettest {
 namespace {
@@ -57,26 +55,6 @@ std::vector<std::pair<std::string, std::string>> DecodeForm(std::string_view bod
 
 tcp::acceptor Listen(asio::io_context& ioc) {
     return tcp::acceptor(ioc, tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0));
-}
-
-// A key and certificate for 127.0.0.1, made fresh so no key is kept anywhere; signed by itself.
-void UseSelfSignedCertificate(ssl::context& context) {
-    EVP_PKEY* key = EVP_EC_gen("P-256");
-    X509* cert = X509_new();
-    X509_set_version(cert, 2);
-    ASN1_INTEGER_set(X509_get_serialNumber(cert), 1);
-    X509_gmtime_adj(X509_getm_notBefore(cert), -60);
-    X509_gmtime_adj(X509_getm_notAfter(cert), 3600);
-    X509_set_pubkey(cert, key);
-    X509_NAME* name = X509_get_subject_name(cert);
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"),
-                               -1, -1, 0);
-    X509_set_issuer_name(cert, name);
-    X509_sign(cert, key, EVP_sha256());
-    SSL_CTX_use_certificate(context.native_handle(), cert);
-    SSL_CTX_use_PrivateKey(context.native_handle(), key);
-    X509_free(cert);
-    EVP_PKEY_free(key);
 }
 
 asio::awaitable<void> ServeTls(ssl::context& tls, tcp::socket socket) {
@@ -177,7 +155,7 @@ void SessionRecord::Record(const Request& request) {
 
 struct NetTestServer::Impl {
     Impl() {
-        UseSelfSignedCertificate(tls);
+        certificate.Use(tls);
         asio::co_spawn(ioc, Accept(plain, false), asio::detached);
         asio::co_spawn(ioc, Accept(secure, true), asio::detached);
         thread = std::thread([this] { ioc.run(); });
@@ -203,6 +181,7 @@ struct NetTestServer::Impl {
     }
 
     SessionRecord record;
+    SelfSignedCertificate certificate;
     ssl::context tls{ssl::context::tls_server};
     // Declared after everything the connections use, so it is destroyed (with them) first.
     asio::io_context ioc{1};

@@ -17,3 +17,31 @@ RouletteColour RouletteColours::Of(int number) {
     if (IsBlack(number)) return RouletteColour::Black;
     return RouletteColour::None;
 }
+
+std::optional<platform::Color> RouletteColours::NumberTextColour(int number) {
+    switch (Of(number)) {
+        case RouletteColour::Green:
+            return platform::Color{0, 1, 0, 1};
+        case RouletteColour::Black:
+            return platform::Color{1, 1, 1, 1};
+        case RouletteColour::Red:
+            return platform::Color{1, 0, 0, 1};
+        case RouletteColour::None:
+            break;
+    }
+    return std::nullopt;
+}
+
+int RouletteColours::VoiceOf(int number) {
+    switch (Of(number)) {
+        case RouletteColour::Green:
+            return 1;
+        case RouletteColour::Black:
+            return 2;
+        case RouletteColour::Red:
+            return 3;
+        case RouletteColour::None:
+            break;
+    }
+    return 0;
+}

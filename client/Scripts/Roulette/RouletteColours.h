@@ -3,6 +3,9 @@
 #pragma once
 
 #include <array>
+#include <optional>
+
+#include "platform/core/Math.h"
 
 enum class RouletteColour { Green, Red, Black, None };
 
@@ -17,4 +20,9 @@ struct RouletteColours {
     static bool IsBlack(int number);
     // Green for 0 and 37 ("00"), None for anything that is not a roulette number.
     static RouletteColour Of(int number);
+    // How the revealed number is written: green for 0, white for black, red for red; nothing otherwise
+    // (the text keeps its colour).
+    static std::optional<platform::Color> NumberTextColour(int number);
+    // The colour voice's clip: 1 green, 2 black, 3 red; 0 for no roulette number.
+    static int VoiceOf(int number);
 };

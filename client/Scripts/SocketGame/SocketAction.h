@@ -15,18 +15,21 @@ struct SocketAction {
         LoadingCover,  // flag: the loading cover shown
         Popup,         // text: the popup key
         HidePopup,
-        Dialogue,   // text: the dialogue key
-        Message,    // text: a line on the message text (the roulette variant's short balance)
-        Sound,      // sound
-        Controls,   // every control refreshed from the cycle's state
-        Figures,    // balance, total bet and win
-        Stakes,     // every position shows the table's stakes
-        History,    // the history cells redrawn
-        ClockText,  // text
-        Schedule,   // text: the delayed call's name; delay: seconds
-        Cancel,     // text: the delayed call's name
-        SendFrame,  // text: the frame; log: what the log line shows
-        StartShow,  // the result show with the round's result
+        Dialogue,    // text: the dialogue key
+        Message,     // text: a line on the message text (the roulette variant's short balance)
+        Sound,       // sound
+        Controls,    // every control refreshed from the cycle's state
+        Figures,     // balance, total bet and win
+        Stakes,      // every position shows the table's stakes
+        History,     // the history cells redrawn
+        ClockText,   // text; number: the seconds
+        ClockShown,  // flag: the clock object shown
+        LastResult,  // number: the last result at the join, shown at rest
+        Reveal,      // the reveal step after the show (the roulette's colour voice)
+        Schedule,    // text: the delayed call's name; delay: seconds
+        Cancel,      // text: the delayed call's name
+        SendFrame,   // text: the frame; log: what the log line shows
+        StartShow,   // the result show with the round's result
         ResetShow,
         HideWin,
         ShowWin,  // amount
@@ -58,7 +61,11 @@ struct SocketAction {
     static SocketAction Dialogue(std::string key) { return {.kind = Kind::Dialogue, .text = std::move(key)}; }
     static SocketAction Message(std::string text) { return {.kind = Kind::Message, .text = std::move(text)}; }
     static SocketAction Play(SocketSound sound) { return {.kind = Kind::Sound, .sound = sound}; }
-    static SocketAction Clock(std::string text) { return {.kind = Kind::ClockText, .text = std::move(text)}; }
+    static SocketAction Clock(std::string text, int seconds = 0) {
+        return {.kind = Kind::ClockText, .text = std::move(text), .number = seconds};
+    }
+    static SocketAction ClockVisible(bool shown) { return {.kind = Kind::ClockShown, .flag = shown}; }
+    static SocketAction RestOn(int number) { return {.kind = Kind::LastResult, .number = number}; }
     static SocketAction Schedule(std::string name, double delay) {
         return {.kind = Kind::Schedule, .text = std::move(name), .delay = delay};
     }

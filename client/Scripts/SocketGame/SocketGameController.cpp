@@ -171,7 +171,7 @@ void SocketGameController::Carry(const SocketAction& a) {
         case Kind::Dialogue:
             return ShowDialogue(a.text);
         case Kind::Message:
-            return SetText(messageTxt, a.text);
+            return ShowMessage(a.text);
         case Kind::Sound:
             return Play(SoundOf(a.sound));
         case Kind::Controls:
@@ -183,7 +183,13 @@ void SocketGameController::Carry(const SocketAction& a) {
         case Kind::History:
             return ShowHistory();
         case Kind::ClockText:
-            return SetText(timerTxt, a.text);
+            return ShowClock(a.number, a.text);
+        case Kind::ClockShown:
+            return ShowClockShown(a.flag);
+        case Kind::LastResult:
+            return ShowLastResult(a.number);
+        case Kind::Reveal:
+            return ShowReveal();
         case Kind::Schedule:
             CancelInvoke(a.text);
             Invoke(a.text, a.delay, [this, name = a.text] {
@@ -259,6 +265,15 @@ void SocketGameController::ApplyControls() {
     SetInteractable(RemoveButton, c.remove);
     SetInteractable(InfoButton, c.info);
     SetInteractable(CloseButton, c.close);
+    ApplyGameControls(c);
+}
+
+void SocketGameController::ShowMessage(const std::string& text) {
+    SetText(messageTxt, text);
+}
+
+void SocketGameController::ShowClock(int, const std::string& text) {
+    SetText(timerTxt, text);
 }
 
 void SocketGameController::UpdateScoreBoard() {

@@ -79,6 +79,15 @@ protected:
     virtual void ShowStakes(std::span<const int> stakes) = 0;
     virtual void SetTableEnabled(bool enabled) = 0;
     virtual Sound SoundOf(SocketSound sound) const;
+    // Hooks a game may give: the clock's text and what more it shows of the seconds, the clock shown or
+    // hidden, the last result at rest on joining, the reveal step, the roulette variant's report line,
+    // and controls of its own after the family's.
+    virtual void ShowClock(int seconds, const std::string& text);
+    virtual void ShowClockShown(bool) {}
+    virtual void ShowLastResult(int) {}
+    virtual void ShowReveal() {}
+    virtual void ShowMessage(const std::string& text);
+    virtual void ApplyGameControls(const SocketControls&) {}
     virtual void UpdateScoreBoard();
 
     void Apply(const SocketActions& actions);

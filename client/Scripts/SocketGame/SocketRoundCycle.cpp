@@ -4,7 +4,7 @@
 #include <array>
 
 #include "Betting/SpinButtonRules.h"
-#include "SecondMarks.h"
+#include "RoundClock/SecondMarks.h"
 #include "Shell/SmartLoadResponse.h"
 #include "SocketGame/BetValuesRequest.h"
 #include "SocketGame/InitialStartRequest.h"
@@ -21,6 +21,7 @@ constexpr std::string_view kShowAfterGrace = "waitAndThenStartCardShows";
 constexpr std::string_view kBetAccepted = "ShowBetAcceptedMessage";
 constexpr std::string_view kWinStep = "delayedCallWithWin";
 constexpr std::string_view kLossStep = "delayedCallWithoutWin";
+constexpr std::string_view kReveal = "PlayWinPosColourSound";
 constexpr std::string_view kRefresh = "serverDataUpdate";
 constexpr std::string_view kJoinTimeout = "joinTimeout";
 
@@ -128,8 +129,10 @@ void SocketRoundCycle::Join(const TimerRoundMessage& m, SocketActions& out) {
     if (joined_) return;
     joined_ = true;
     winNumber_ = m.winNo;
+    out.push_back(SocketAction::RestOn(m.winNo));
     const float r = clock_.Remaining();
     remainingTime_ = r;
+    out.push_back(SocketAction::ClockVisible(r >= settings_.lateJoinBound));
     if (r < settings_.lateJoinBound) {
         phase_ = SocketPhase::Waiting;
         out.push_back(SocketAction::Popup("wait"));
@@ -167,7 +170,8 @@ void SocketRoundCycle::NewRound(const TimerRoundMessage& m, SocketActions& out) 
         joined_ = true;
     }
     Unsubscribe();
-    winNumber_ = m.lastWinNo;
+    if (settings_.readsLastWinNo) winNumber_ = m.lastWinNo;
+    out.push_back(SocketAction::ClockVisible(true));
     clock_.Sync(m.currentServerTimeStamp, m.nextDrawTimeStamp);
     lastSecond_.reset();
     Subscribe();
@@ -264,7 +268,10 @@ void SocketRoundCycle::CloseControls(SocketActions& out) {
 
 SocketActions SocketRoundCycle::OnSecond(int seconds) {
     if (leaving_ || !subscribed_) return {};
-    SocketActions out{SocketAction::Clock(std::to_string(seconds))};
+    SocketActions out{SocketAction::Clock(
+        platform::NumberFormat::Format(
+            seconds, std::string(static_cast<size_t>(std::max(settings_.clockDigits, 1)), '0')),
+        seconds)};
     const std::optional<int> previous = std::exchange(lastSecond_, seconds);
     remainingTime_ = static_cast<float>(seconds);
     const std::array marks{settings_.lastCallSecond, settings_.closingSecond, settings_.drawSecond};
@@ -346,12 +353,14 @@ void SocketRoundCycle::StoreResult(const TimerRoundMessage& m, SocketActions&) {
                         " | BET = " + std::to_string(m.totalBet) + " | BON = " + std::to_string(m.bonus));
     dealt_ = m.distributingCards;
     ReadHistory(m);
-    if (m.totalBet >= 1) RoundSummary{gameCount_, m.totalBet, m.winAmount, m.numb, m.bonus}.AppendToSession();
+    if (settings_.appendsRoundSummary && m.totalBet >= 1)
+        RoundSummary{gameCount_, m.totalBet, m.winAmount, m.numb, m.bonus}.AppendToSession();
 }
 
 void SocketRoundCycle::StartShow(SocketActions& out) {
     phase_ = SocketPhase::Showing;
     showPending_ = true;
+    out.push_back(SocketAction::ClockVisible(false));
     out.push_back(SocketAction::Of(Kind::StartShow));
 }
 
@@ -363,6 +372,10 @@ SocketActions SocketRoundCycle::OnShowCompleted(std::string_view side) {
     book_.SetBalance(book_.Balance() + winAmount_);
     SocketActions out{SocketAction::Side(std::string(side))};
     betAccepted_ = winReceived_ = betSend_ = false;
+    if (settings_.revealDelay > 0) {
+        out.push_back(SocketAction::Schedule(std::string(kReveal), settings_.revealDelay));
+        return out;
+    }
     if (bonus_ > 1) out.push_back(SocketAction::Bonus(bonus_));
     out.push_back(
         SocketAction::Schedule(std::string(winAmount_ > 0 ? kWinStep : kLossStep), settings_.settleDelay));
@@ -380,6 +393,17 @@ void SocketRoundCycle::WinStep(SocketActions& out) {
     }
     controls_.info = controls_.close = true;
     out.push_back(SocketAction::Of(Kind::Controls));
+}
+
+// The roulette's colour voice: the bonus with it, the way out open again, the win and the refresh after.
+void SocketRoundCycle::RevealStep(SocketActions& out) {
+    out.push_back(SocketAction::Of(Kind::Reveal));
+    if (bonus_ > 1) out.push_back(SocketAction::Bonus(bonus_));
+    if (winAmount_ > 0)
+        out.push_back(SocketAction::Schedule(std::string(kWinStep), settings_.revealWinDelay));
+    controls_.close = true;
+    out.push_back(SocketAction::Of(Kind::Controls));
+    out.push_back(SocketAction::Schedule(std::string(kRefresh), settings_.revealRefreshDelay));
 }
 
 void SocketRoundCycle::LossStep(SocketActions& out) {
@@ -403,6 +427,8 @@ SocketActions SocketRoundCycle::OnDelayed(std::string_view name) {
         out.push_back(SocketAction::Dialogue("betok"));
     } else if (name == kWinStep) {
         WinStep(out);
+    } else if (name == kReveal) {
+        RevealStep(out);
     } else if (name == kLossStep) {
         LossStep(out);
     } else if (name == kRefresh) {

@@ -142,6 +142,7 @@ private:
     void StartShow(SocketActions& out);
     void WinStep(SocketActions& out);
     void LossStep(SocketActions& out);
+    void RevealStep(SocketActions& out);
     void ShowNetworkError(SocketActions& out);
     void SetButtons(SocketActions& out);
     void Subscribe();

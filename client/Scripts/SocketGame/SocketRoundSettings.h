@@ -30,6 +30,12 @@ struct SocketRoundSettings {
     double joinTimeout = 10;        // from the socket opening to "initial_start"
     double closeWait = 2;           // the most leaving waits for the close handshake
     int historyLength = 5;
+    // A reveal step after the show (the roulette's colour voice and bonus) `revealDelay` after its end;
+    // the win step and the refresh are then timed from the reveal, and a loss has no step of its own.
+    // 0: no reveal (the bonus shows at the settle, the win or loss step and the refresh follow it).
+    double revealDelay = 0;
+    double revealWinDelay = 1.5;
+    double revealRefreshDelay = 2;
 
     // Connection: the host is the scene's.
     std::string scheme = "ws";
@@ -52,6 +58,9 @@ struct SocketRoundSettings {
     bool wholeWinValues = false;
     bool wholeWinAmount = false;
     FrameChecks checks{.resultMin = 1, .resultMax = 52, .sideCount = 2, .maxDealt = 51};
+    bool readsLastWinNo = true;       // "start_timer" carries the last result
+    bool appendsRoundSummary = true;  // a round with a bet goes into the session's round log
+    int clockDigits = 1;              // the clock text's least digits
 
     // Each position's maximum.
     std::vector<int> Maxima() const;

@@ -47,7 +47,7 @@ void TakeGameController::Start() {
         coinSelectionManagerClass->selectionSound = [this] {
             Play(&AudioManager::FunGreen_PlayChipSelection);
         };
-    if (coinSelectionManagerClass) DefaultCoinSelected(gameData::coinValue);
+    DefaultCoinSelected(gameData::coinValue);
     Apply(cycle_->Enter(EntryFromSession()));
 }
 
@@ -209,7 +209,7 @@ void TakeGameController::Carry(const TakeAction& a) {
         case Kind::Figures:
             return UpdateScoreBoard();
         case Kind::Stakes:
-            return ShowStakes();
+            return a.flag ? ResetPositions() : ShowStakes();
         case Kind::History:
             return ShowHistory();
         case Kind::Blink:
@@ -295,33 +295,38 @@ void TakeGameController::ApplyButtons() {
     if (ZoomButton) ZoomButton->SetInteractable(b.zoom);
     for (auto& position : BetPosButtons)
         if (position) position->SetEnabled(b.positions);
+    SetChipsActive(b.positions);
+    OnControls(b);
+}
+
+void TakeGameController::SetChipsActive(bool active) {
     for (auto& chip : Coins) {
         if (!chip) continue;
-        if (b.positions) {
+        if (active) {
             chip->setActive();
         } else {
             chip->setDeActive();
         }
     }
-    OnControls(b);
 }
 
 void TakeGameController::ShowStakes() {
-    // An empty table is reset position by position, which also puts every highlight out.
-    const bool empty = cycle_->Book().TotalBet() <= 0;
     for (size_t i = 0; i < BetPosButtons.size(); ++i) {
+        // Only the positions that moved: a table of a thousand positions is shown after every chip.
         if (!BetPosButtons[i]) continue;
-        if (empty) {
-            BetPosButtons[i]->resetValues();
-        } else if (const int stake = cycle_->Book().Stake(i); stake != BetPosButtons[i]->BetVal) {
-            // Only the positions that moved: a table of a thousand positions is shown after every chip.
+        if (const int stake = cycle_->Book().Stake(i); stake != BetPosButtons[i]->BetVal)
             BetPosButtons[i]->setValuesTo(stake);
-        }
     }
 }
 
+// After a loss or a claim: each position reset, which in most games also puts its highlight out.
+void TakeGameController::ResetPositions() {
+    for (auto& position : BetPosButtons)
+        if (position) position->resetValues();
+}
+
 void TakeGameController::UpdateScoreBoard() {
-    const RoundRecord r = cycle_->Record();
+    const RoundRecord& r = cycle_->Record();
     screen_->ShowScores(platform::Money::ToCent(r.playerCredit), r.totalBet, r.winAmount);
 }
 
@@ -377,7 +382,7 @@ platform::Routine TakeGameController::AnimateTake() {
         co_await platform::NextFrame();
         std::optional<TakeFigures> figures = cycle_->StepTakeAnimation(clock.DeltaTime());
         if (!figures) co_return;
-        screen_->ShowCounting(figures->win, figures->balance);
+        screen_->ShowCounting(figures->win, figures->balance, cycle_->Round().takeWinFormat);
     }
 }
 
@@ -430,6 +435,6 @@ TakeGameController::Sound TakeGameController::ChipSound(BetSound sound) const {
 }
 
 std::vector<TakeHistoryCell> TakeGameController::HistoryCells(size_t count) {
-    const RoundRecord r = cycle_->Record();
+    const RoundRecord& r = cycle_->Record();
     return TakeHistory::Cells(r.historyWinNo, r.historyBonus, count, cycle_->Round().outcomeCount);
 }

@@ -26,13 +26,13 @@ TakeActions Then(TakeActions out, TakeActions more) {
 TakeRoundCycle::TakeRoundCycle(TakeGameSettings betting, TakeRoundSettings round, std::vector<int> maxima)
     : betting_(betting), round_(std::move(round)), book_(std::move(betting), std::move(maxima)) {}
 
-RoundRecord TakeRoundCycle::Record() const {
-    RoundRecord r = record_;
-    r.playerCredit = book_.Balance();
-    r.totalBet = book_.TotalBet();
-    r.previousBetAmount = book_.PreviousBetAmount();
-    betting_.StoreStakes(book_.StoredBets(), r);
-    return r;
+const RoundRecord& TakeRoundCycle::Record() const {
+    mirror_ = record_;
+    mirror_.playerCredit = book_.Balance();
+    mirror_.totalBet = book_.TotalBet();
+    mirror_.previousBetAmount = book_.PreviousBetAmount();
+    betting_.StoreStakes(book_.StoredBets(), mirror_);
+    return mirror_;
 }
 
 bool TakeRoundCycle::WinWaits() const {
@@ -98,9 +98,11 @@ void TakeRoundCycle::RestoreStakes(const TakeEntry& e, TakeActions& out) {
 
 // ---- The second marks ----
 
-TakeActions TakeRoundCycle::OnSecondMark(int second) {
-    if (left_) return {};
-    TakeActions out{TakeAction::Clock(round_.ClockTextOf(second))};
+const TakeActions& TakeRoundCycle::OnSecondMark(int second) {
+    TakeActions& out = secondSteps_;
+    out.clear();
+    if (left_) return out;
+    out.push_back(TakeAction::Clock(round_.ClockTextOf(second)));
     if (round_.clockFill)
         out.push_back(TakeAction::Fill(TakeRoundSettings::ClockFillOf(second, totalGameTime_)));
     const std::optional<int> previous = std::exchange(lastSecond_, second);
@@ -293,7 +295,7 @@ void TakeRoundCycle::ShowLoss(TakeActions& out) {
     out.push_back(TakeAction::Play(TakeSound::Lose));
     record_.betAccepted = record_.betSend = false;
     book_.ResetTable();
-    out.push_back(TakeAction::Of(Kind::Stakes));
+    out.push_back(TakeAction::ResetStakes());
     out.push_back(TakeAction::Of(Kind::Figures));
     SetPhase(TakePhase::Closed, out);
     out.push_back(TakeAction::Message(betting_.messages.gameOver));
@@ -361,7 +363,7 @@ void TakeRoundCycle::ApplyClaim(const TakeClaimResponse& claim, double networkDe
         out.push_back(TakeAction::Sync(claim.serverTime, claim.nextDraw, networkDelay));
     else
         Info("The claim answer has no clock stamps: the round clock runs on");
-    out.push_back(TakeAction::Of(Kind::Stakes));
+    out.push_back(TakeAction::ResetStakes());
     out.push_back(TakeAction::Of(Kind::Figures));
     out.push_back(TakeAction::Of(Kind::History));
     SetPhase(TakePhase::Closed, out);

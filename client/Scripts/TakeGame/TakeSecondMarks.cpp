@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "SecondMarks.h"
+#include "RoundClock/SecondMarks.h"
 
 std::vector<int> TakeSecondMarks::Passed(std::optional<int> previous, int second) {
     constexpr std::array kMarks{kCloseBetting, kFetchResult, kDraw};

@@ -31,7 +31,11 @@ std::string EntryAnswer(const GameRow& row) {
 
 TEST(GameCatalogue, EveryLobbyButtonLoadsItsSceneOrIsAnsweredNotBuilt) {
     platform::testing::TestHarness h;
-    scenes::RegisterClientScenes(h.Scenes(), {});
+    {
+        platform::LogCapture log;
+        scenes::RegisterClientScenes(h.Scenes(), {});
+        EXPECT_FALSE(log.Contains("Scenes:")) << "a built game without a builder, or a builder without one";
+    }
     auto registered = [&h](const std::string& scene) { return h.Scenes().IsRegistered(scene); };
     EXPECT_EQ(GameCatalogue::Games().Problems(registered), std::vector<std::string>{});
 

@@ -8,8 +8,10 @@
 
 #include "platform/core/FrameClock.h"
 #include "platform/core/Log.h"
+#include "platform/net/TlsTrust.h"
 #include "tests/nettest/NetTestServer.h"
 #include "tests/nettest/PollUntil.h"
+#include "tests/nettest/TlsFront.h"
 
 using namespace platform;
 using nettest::PollUntil;
@@ -185,6 +187,41 @@ TEST_F(HttpClientTest, ServerCertificateIsVerified) {
     HttpResult result = Run({HttpMethod::Get, server.HttpsUrl("/echo"), {}, {}, 5});
     EXPECT_FALSE(result.completed);
     EXPECT_NE(result.error.find("certificate"), std::string::npos) << result.error;
+    EXPECT_TRUE(server.Requests().empty());
+}
+
+// A client of its own per trust: a connection verified under one setting is not reused under another.
+TEST_F(HttpClientTest, HttpsSucceedsOnlyWithTheServersCertificateTrusted) {
+    nettest::TlsFront front(server.Port());
+    nettest::TlsFront stranger(server.Port());
+    struct Case {
+        std::filesystem::path trusted;
+        bool through;
+    };
+    for (const Case& c :
+         {Case{front.CertificateFile(), true}, Case{stranger.CertificateFile(), false}, Case{{}, false}}) {
+        TlsTrust::UseFile(c.trusted.string());
+        HttpClient own(clock);
+        HttpRequestHandle handle =
+            own.Send({HttpMethod::PostForm, front.HttpsUrl("/echo"), {{"over", "tls"}}, {}, 5});
+        ASSERT_TRUE(PollUntil([&] { return handle.Done(); }, [&] { own.Poll(); }));
+        const HttpResult& result = handle.Result();
+        EXPECT_EQ(result.Succeeded(), c.through) << c.trusted << ": " << result.error;
+        EXPECT_EQ(result.body, c.through ? "over=tls" : "") << c.trusted;
+        if (!c.through) EXPECT_NE(result.error.find("certificate"), std::string::npos) << result.error;
+    }
+    TlsTrust::UseFile({});
+    EXPECT_EQ(server.Requests().size(), 1u) << "only the trusted connection got past the handshake";
+}
+
+TEST_F(HttpClientTest, AnUnreadableTrustFileFailsTheRequest) {
+    nettest::TlsFront front(server.Port());
+    LogCapture log;
+    TlsTrust::UseFile("/nonexistent/certificates.pem");
+    HttpResult result = Run({HttpMethod::Get, front.HttpsUrl("/echo"), {}, {}, 5});
+    TlsTrust::UseFile({});
+    EXPECT_FALSE(result.Succeeded());
+    EXPECT_TRUE(log.Contains("could not be read"));
     EXPECT_TRUE(server.Requests().empty());
 }
 

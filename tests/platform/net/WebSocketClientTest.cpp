@@ -5,8 +5,10 @@
 #include <thread>
 
 #include "platform/core/FrameClock.h"
+#include "platform/net/TlsTrust.h"
 #include "tests/nettest/NetTestServer.h"
 #include "tests/nettest/PollUntil.h"
+#include "tests/nettest/TlsFront.h"
 
 using namespace platform;
 using nettest::ClosedPort;
@@ -173,6 +175,32 @@ TEST(WebSocketClient, UntrustedServerCertificateIsRefused) {
     ASSERT_TRUE(PollUntil([&] { return log.Has("closed:1006"); }, [&] { client.DispatchEvents(); }));
     ASSERT_EQ(log.errors.size(), 1u);
     EXPECT_NE(log.errors[0].find("certificate"), std::string::npos) << log.errors[0];
+}
+
+TEST(WebSocketClient, WssOpensOnlyWithTheServersCertificateTrusted) {
+    nettest::NetTestServer server;
+    nettest::TlsFront front(server.Port());
+    nettest::TlsFront stranger(server.Port());
+    for (const auto& [trusted, through] :
+         {std::pair{front.CertificateFile(), true}, std::pair{stranger.CertificateFile(), false}}) {
+        TlsTrust::UseFile(trusted.string());
+        FrameClock clock(FrameClock::Mode::Stepped);
+        WebSocketClient client(clock);
+        EventLog log;
+        client.SetHandlers(log.Handlers());
+        client.Connect(front.WssUrl("/ws"));
+        if (through) {
+            ASSERT_TRUE(PollUntil([&] { return log.Has("opened"); }, [&] { client.DispatchEvents(); }));
+            ASSERT_TRUE(client.SendText("over tls"));
+            EXPECT_TRUE(
+                PollUntil([&] { return log.Has("message:over tls"); }, [&] { client.DispatchEvents(); }));
+        } else {
+            ASSERT_TRUE(PollUntil([&] { return log.Has("closed:1006"); }, [&] { client.DispatchEvents(); }));
+            ASSERT_EQ(log.errors.size(), 1u);
+            EXPECT_NE(log.errors[0].find("certificate"), std::string::npos) << log.errors[0];
+        }
+    }
+    TlsTrust::UseFile({});
 }
 
 TEST(WebSocketClient, DestroyingTheClientInAnyStateIsClean) {

@@ -14,21 +14,6 @@ constexpr double kWinShownAt = 3.0;
 constexpr double kWinResetAt = 5.0;
 constexpr double kLossResetAt = 3.5;
 
-// The colour voices of the sound player: green, black, red.
-int ColourVoiceOf(int number) {
-    switch (RouletteColours::Of(number)) {
-        case RouletteColour::Green:
-            return 1;
-        case RouletteColour::Black:
-            return 2;
-        case RouletteColour::Red:
-            return 3;
-        case RouletteColour::None:
-            break;
-    }
-    return 0;
-}
-
 }  // namespace
 
 void BrownRoulette::Start() {
@@ -39,6 +24,7 @@ void BrownRoulette::Start() {
     gameData::coinValue = 2;
     for (auto& group : NeighbourPositions)
         if (group) group->manager = this;
+    SubscribeWheel();
     SpinGameController::Start();
 
     hideRules();
@@ -50,6 +36,12 @@ void BrownRoulette::Start() {
     UpdateScoreBoard();
     showInitialInteractables();
     enableBettingConditions();
+}
+
+void BrownRoulette::SubscribeWheel() {
+    if (!wheelSpinner) return;
+    spinCompleted_ = wheelSpinner->OnSpinCompleted.Subscribe([this] { WheelRotationCompleted(); });
+    noResult_ = wheelSpinner->OnNoResult.Subscribe([this] { closeThisGame(); });
 }
 
 int BrownRoulette::winValueAtPos(const RouletteBetPos& p) {
@@ -139,25 +131,14 @@ void BrownRoulette::WheelRotationCompleted() {
 void BrownRoulette::ShowWinNumber(int number) {
     if (!finalWinNoTxt) return;
     finalWinNoTxt->SetText(std::to_string(number));
-    switch (RouletteColours::Of(number)) {
-        case RouletteColour::Green:
-            finalWinNoTxt->SetColor({0, 1, 0, 1});
-            break;
-        case RouletteColour::Black:
-            finalWinNoTxt->SetColor({1, 1, 1, 1});
-            break;
-        case RouletteColour::Red:
-            finalWinNoTxt->SetColor({1, 0, 0, 1});
-            break;
-        case RouletteColour::None:
-            break;
-    }
+    if (const std::optional<platform::Color> colour = RouletteColours::NumberTextColour(number))
+        finalWinNoTxt->SetColor(*colour);
 }
 
 void BrownRoulette::PlayWinPosColourSound() {
     CancelInvoke("PlayWinPosColourSound");
     if (AudioManager* audio = AudioManager::Instance())
-        audio->Play_RouletteColour(ColourVoiceOf(gameData::winNumber));
+        audio->Play_RouletteColour(RouletteColours::VoiceOf(gameData::winNumber));
     if (gameData::bonus > 1 && bonusPopup) bonusPopup->ShowBonus(gameData::bonus);
 }
 

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "SpinGame/CoinFlowAnim.h"
-#include "SpinGame/D2UZirBetPos.h"
-#include "SpinGame/D2UZirCoinSelectionManager.h"
-#include "SpinGame/D2UZirHistoryItem.h"
-#include "SpinGame/D2UZirWheelSpinner.h"
-#include "SpinGame/D2UZirWinPopup.h"
 #include "SpinGame/S2WPopupMessage.h"
 #include "SpinGame/SpinGameController.h"
+#include "SpinGame/Zadu2VadUdo/D2UZirBetPos.h"
+#include "SpinGame/Zadu2VadUdo/D2UZirCoinSelectionManager.h"
+#include "SpinGame/Zadu2VadUdo/D2UZirHistoryItem.h"
+#include "SpinGame/Zadu2VadUdo/D2UZirWheelSpinner.h"
+#include "SpinGame/Zadu2VadUdo/D2UZirWinPopup.h"
 
 class D2UZir : public SpinGameController {
 public:

@@ -1,5 +1,5 @@
 // The win popup's tweens.
-#include "SpinGame/D2UZirWinPopup.h"
+#include "SpinGame/Zadu2VadUdo/D2UZirWinPopup.h"
 
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Object.h"

@@ -1,5 +1,5 @@
 // Landed on, or passed going down.
-#include "SecondMarks.h"
+#include "RoundClock/SecondMarks.h"
 
 std::vector<int> SecondMarks::Passed(std::span<const int> marks, std::optional<int> previous, int second) {
     std::vector<int> reached;

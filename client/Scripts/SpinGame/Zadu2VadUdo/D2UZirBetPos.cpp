@@ -1,5 +1,5 @@
 // The number position's stake text and highlight.
-#include "SpinGame/D2UZirBetPos.h"
+#include "SpinGame/Zadu2VadUdo/D2UZirBetPos.h"
 
 #include <string>
 

@@ -1,5 +1,5 @@
 // The wheel's spin routine and reveal.
-#include "SpinGame/D2UZirWheelSpinner.h"
+#include "SpinGame/Zadu2VadUdo/D2UZirWheelSpinner.h"
 
 #include <cmath>
 #include <string>

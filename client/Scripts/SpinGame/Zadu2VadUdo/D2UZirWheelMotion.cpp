@@ -1,5 +1,5 @@
 // The ten-segment wheel's two phases.
-#include "SpinGame/D2UZirWheelMotion.h"
+#include "SpinGame/Zadu2VadUdo/D2UZirWheelMotion.h"
 
 #include <algorithm>
 #include <cmath>

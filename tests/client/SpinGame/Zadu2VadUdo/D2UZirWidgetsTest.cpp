@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "Shell/gameData.h"
-#include "SpinGame/D2UZirHistoryItem.h"
-#include "SpinGame/D2UZirWheelSpinner.h"
-#include "SpinGame/D2UZirWinPopup.h"
 #include "SpinGame/S2WPopupMessage.h"
+#include "SpinGame/Zadu2VadUdo/D2UZirHistoryItem.h"
+#include "SpinGame/Zadu2VadUdo/D2UZirWheelSpinner.h"
+#include "SpinGame/Zadu2VadUdo/D2UZirWinPopup.h"
 #include "platform/core/Scene.h"
 #include "platform/testing/TestHarness.h"
 #include "platform/ui/Image.h"

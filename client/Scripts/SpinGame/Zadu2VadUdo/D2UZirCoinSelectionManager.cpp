@@ -1,5 +1,5 @@
 // The chip-selection sound of the ten-segment wheel games.
-#include "SpinGame/D2UZirCoinSelectionManager.h"
+#include "SpinGame/Zadu2VadUdo/D2UZirCoinSelectionManager.h"
 
 #include "Shell/AudioManager.h"
 

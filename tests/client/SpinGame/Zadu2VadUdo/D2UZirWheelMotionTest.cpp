@@ -1,6 +1,6 @@
 // The ten-segment wheel's arithmetic: where a spin starts from, where it ends, and when the number must
 // have come.
-#include "SpinGame/D2UZirWheelMotion.h"
+#include "SpinGame/Zadu2VadUdo/D2UZirWheelMotion.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "SpinGame/D2UZirWheelMotion.h"
+#include "SpinGame/Zadu2VadUdo/D2UZirWheelMotion.h"
 #include "platform/core/Component.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"

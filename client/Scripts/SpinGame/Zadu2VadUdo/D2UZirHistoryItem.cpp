@@ -1,5 +1,5 @@
 // Filling a last-results cell.
-#include "SpinGame/D2UZirHistoryItem.h"
+#include "SpinGame/Zadu2VadUdo/D2UZirHistoryItem.h"
 
 void D2UZirHistoryItem::Start() {
     if (filled_) return;  // the game may fill the strip before the cell's first frame
