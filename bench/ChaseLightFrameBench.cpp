@@ -3,35 +3,20 @@
 // 60 Hz frame has 16 667 us; the goal is at most 1 % of it (167 us).
 #include <benchmark/benchmark.h>
 
-#include "Shell/TimeManager.h"
-#include "Shell/gameData.h"
 #include "TakeGame/ChaseLight/ChaseLightGame.h"
+#include "TakeSceneBench.h"
 #include "client/Scenes/ChaseLightScene.h"
-#include "platform/core/Log.h"
-#include "platform/net/NetworkSystem.h"
-#include "platform/testing/FakeHttpClient.h"
-#include "platform/testing/TestHarness.h"
 #include "platform/ui/LayoutPass.h"
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
+using bench::kFrame;
 
 void ChaseFrame(benchmark::State& state, const char* scene, const char* code,
                 void (*build)(platform::Scene&)) {
-    platform::LogCapture quiet;
-    gameData::ResetToDefaults();
-    gameData::gameCode = code;
-    gameData::playerCredit = 100000;
-    gameData::totalGameTime = 60;
-    platform::testing::TestHarness h;
-    platform::NetworkSystem::Of(h.GetEngine()).UseHttp(std::make_unique<platform::FakeHttpClient>());
-    h.Scenes().Persistent().CreateObject("clock")->AddComponent<TimeManager>();
-    TimeManager::Instance()->SyncClock(1000, 1040, 0);
-    h.Register(scene, build);
-    h.Load(scene);
-    h.Step(kFrame);
-    auto* game = h.FindComponent<ChaseLightGame>(scene);
+    bench::TakeSceneBench setup;
+    platform::testing::TestHarness& h = setup.h;
+    auto* game = setup.Enter<ChaseLightGame>(scene, code, build);
     if (!game || !game->winAnimationController) {
         state.SkipWithError("the scene has no chase-light game");
         return;

@@ -1,11 +1,13 @@
 // The client's own scenes frame by frame, as the running client plays them: the lobby and every built game
-// in the middle of a round (the take games with chips on 40 positions and the wheel spinning).
+// in the middle of a round (the take games with chips on 40 positions and the wheel spinning, the spin
+// games mid-spin, the chase-light games mid-chase, Andar Bahar mid-deal, plinko mid-drop).
 //   BM_Logic/<scene>       the frame's logic, routines, tweens and layout without drawing (warm caches);
 //   BM_LogicDrawn/<scene>  the same logic with a headless draw between frames, as in the client, where the
 //                          draw evicts the logic's data from the caches (only the logic is timed);
 //   BM_Draw/<scene>        the headless draw of a frame on SDL's software renderer (120 fps is 8.3 ms).
 // Before the benchmarks the program counts heap allocations (a counting operator new) over steady drawn
-// frames of every scene and exits with 1 when any scene allocates; `--scene NAME` does that for one scene
+// frames of every scene (what brings the next round is not counted) and exits with 1 when any scene
+// allocates; `--scene NAME` does that for one scene
 // only and reports the process's peak resident memory. A 60 Hz frame has 16 667 us; a scene's logic should
 // stay under 1 % of it.
 // Adding a scene: one line in kScenes below (its name, its builder and how it is brought mid-round).
@@ -26,13 +28,25 @@
 #include <optional>
 #include <string>
 
+#include "Plinko/PlinkoUIBallAnimator.h"
 #include "Shell/LoginStorage.h"
 #include "Shell/TimeManager.h"
 #include "Shell/gameData.h"
+#include "SocketGame/AndarBahar/AndarBahar.h"
+#include "SpinGame/BrownRoulette/BrownRoulette.h"
+#include "SpinGame/BrownRoulette/SpinRoulette.h"
+#include "SpinGame/Zadu2VadUdo/D2UZir.h"
+#include "SpinGame/Zadu2VadUdo/D2UZirWheelSpinner.h"
 #include "TakeGame/AmericanFunRlt/AmericanFunRlt.h"
+#include "TakeGame/ChaseLight/ChaseLightGame.h"
 #include "TakeGame/TakeGameController.h"
 #include "client/Scenes/AmericanFunRltScene.h"
+#include "client/Scenes/AndarBaharScene.h"
+#include "client/Scenes/BrownRouletteScene.h"
+#include "client/Scenes/ChaseLightScene.h"
 #include "client/Scenes/LobbyScene.h"
+#include "client/Scenes/PlinkoScene.h"
+#include "client/Scenes/Zadu2VadUdoScene.h"
 #include "client/Scenes/ZedUruzedarEuropeanScene.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
@@ -41,7 +55,9 @@
 #include "platform/storage/MemorySecretStore.h"
 #include "platform/storage/Preferences.h"
 #include "platform/testing/FakeHttpClient.h"
+#include "platform/testing/FakeWebSocketFactory.h"
 #include "platform/testing/TestHarness.h"
+#include "platform/testing/UiTesting.h"
 #include "platform/ui/LayoutPass.h"
 
 using bench::heapAllocations;
@@ -68,10 +84,29 @@ T* FindFirst(platform::Object& o) {
     return nullptr;
 }
 
-TakeGameController* TakeGame(TestHarness& h) {
+template <class T>
+T* FindInScene(TestHarness& h) {
     for (platform::Object* root : h.Scenes().ActiveScene()->Roots())
-        if (auto* game = FindFirst<TakeGameController>(*root)) return game;
+        if (auto* found = FindFirst<T>(*root)) return found;
     return nullptr;
+}
+
+TakeGameController* TakeGame(TestHarness& h) {
+    return FindInScene<TakeGameController>(h);
+}
+
+// The round clock the timed games read, made once per run.
+void StartClock(TestHarness& h) {
+    if (TimeManager::Instance()) return;
+    h.Scenes().Persistent().CreateObject("clock")->AddComponent<TimeManager>();
+    TimeManager::Instance()->SyncClock(1000, 1040, 0);
+}
+
+// Sets the scene up again every `frames` frames: for rounds that are simplest to start afresh.
+std::function<void(TestHarness&, int)> Again(std::function<bool(TestHarness&)> setUp, int frames) {
+    return [=](TestHarness& h, int frame) {
+        if (frame > 0 && frame % frames == 0) setUp(h);
+    };
 }
 
 bool Lobby(TestHarness& h) {
@@ -95,8 +130,7 @@ std::function<bool(TestHarness&)> TakeSpin(const char* scene, const char* code,
                                            std::function<void(TakeGameController&)> before = {}) {
     return [=](TestHarness& h) {
         gameData::gameCode = code;
-        h.Scenes().Persistent().CreateObject("clock")->AddComponent<TimeManager>();
-        TimeManager::Instance()->SyncClock(1000, 1040, 0);
+        StartClock(h);
         h.Load(scene);
         h.Step(kFrame);
         TakeGameController* game = TakeGame(h);
@@ -127,12 +161,124 @@ void ZoomAmerican(TakeGameController& game) {
     static_cast<AmericanFunRlt&>(game).BetLayoutControllerClass->ZoomInWheel();
 }
 
+// A spin game's spin: chips on every `step`th position up to `stake` in all, the wheel turning with its
+// number given, so it settles, reveals and reopens the table as in play. Run again every `frames`.
+template <class Game>
+struct SpinRound {
+    const char* scene;
+    const char* code;
+    size_t step;
+    int stake;
+    int number;
+
+    bool operator()(TestHarness& h) const {
+        if (h.ActiveScene() != scene) {
+            gameData::gameCode = code;
+            h.Load(scene);
+            h.Step(kFrame);
+        }
+        Game* game = FindInScene<Game>(h);
+        if (!game || !game->wheelSpinner) return false;
+        h.RunFor(7);  // the last spin's settle, reveal and reset
+        gameData::coinValue = 10;
+        for (size_t i = 0; i < game->BetPosButtons.size() && game->BetRules().TotalBet() < stake; i += step)
+            game->PlaceBet(0, *game->BetPosButtons[i]);
+        game->rotateWheel();
+        game->wheelSpinner->ReceiveServerResult(number);
+        h.RunFor(0.5);
+        return true;
+    }
+};
+
+// A chase-light game with a chip on every position, inside the chase.
+std::function<bool(TestHarness&)> Chase(const char* scene, const char* code) {
+    return [=](TestHarness& h) {
+        gameData::gameCode = code;
+        StartClock(h);
+        h.Load(scene);
+        h.Step(kFrame);
+        auto* game = FindInScene<ChaseLightGame>(h);
+        if (!game || !game->winAnimationController) return false;
+        for (auto& position : game->BetPosButtons) game->PlaceBet(0, *position);
+        h.RunFor(1);
+        game->winAnimationController->PlayWinAnimation(3);
+        h.RunFor(1.5);  // past the lead-in
+        return true;
+    };
+}
+
+// Lets the chase end and starts the next every 3 s.
+void KeepChasing(TestHarness& h, int frame) {
+    if (frame == 0 || frame % 180 != 0) return;
+    ChaseWinAnimation& chase = *FindInScene<ChaseLightGame>(h)->winAnimationController;
+    while (chase.playing()) h.Step(kFrame);
+    chase.PlayWinAnimation(3);
+    h.RunFor(1.5);
+}
+
+// A long deal: 48 cards that miss the house card (the 3 of Hearts) before the one that matches.
+std::string LongDealFrame() {
+    std::string cards;
+    for (int id = 1; id <= 52; ++id)
+        if (id % 13 != 3) cards += std::to_string(id) + ",";
+    return R"({"messsage":"win_generated","numb":3,"win_amount":19.5,"total_bet":30,"bonus":1,)"
+           R"("distributing_cards":[)" +
+           cards + R"(16],"history":[3,5,7,9,11],"sideHistory":[0,1,0,1,0]})";
+}
+
+// Andar Bahar on a fake socket: joined, three stakes placed, the cards being dealt.
+bool AndarBaharDeal(TestHarness& h) {
+    static platform::FakeWebSocketFactory fakes;  // outlives every harness that holds its sockets
+    platform::NetworkSystem::Of(h.GetEngine()).UseWebSockets(fakes.Factory());
+    const size_t made = fakes.Count();
+    gameData::gameCode = "G-14";
+    StartClock(h);
+    h.Load("AndarBahar");
+    h.Step(kFrame);
+    auto* game = FindInScene<AndarBahar>(h);
+    if (!game || fakes.Count() != made + 1) return false;
+    platform::FakeWebSocket* socket = &fakes[made];
+    socket->ServerOpens();
+    h.Step(kFrame);
+    socket->ServerSends(
+        R"({"messsage":"initial_start","currentServerTimeStamp":1000,"nextDrawTimeStamp":1012})");
+    h.Step(kFrame);
+    for (size_t p : {22u, 23u, 12u}) game->PlaceAt(p);
+    h.RunFor(9);
+    socket->ServerSends(LongDealFrame());
+    h.RunFor(8);  // the draw, the house card, and some cards dealt
+    return true;
+}
+
+// Plinko with the ball on its way down; the next drop starts once it has landed.
+bool PlinkoDrop(TestHarness& h) {
+    if (h.ActiveScene() != "Plinko") h.Load("Plinko"), h.Step(kFrame);
+    if (!platform::testing::ClickButton(h, "Canvas/SlotButtons/Slot3")) return false;
+    h.RunFor(0.2);
+    return true;
+}
+
+void KeepDropping(TestHarness& h, int) {
+    auto* ball = FindInScene<PlinkoUIBallAnimator>(h);
+    if (ball && !ball->IsAnimating()) PlinkoDrop(h);
+}
+
+constexpr SpinRound<BrownRoulette> kBrownSpin{"BrownRoulette", "G-25", 2, 600, 17};
+constexpr SpinRound<D2UZir> kZaduSpin{"Zadu2VadUdo", "G-13", 1, 1000, 7};
+
 const SceneCase kScenes[] = {
     {"Lobby", scenes::BuildLobbyScene, Lobby},
     {"AmericanFunRlt", scenes::BuildAmericanFunRltScene, TakeSpin("AmericanFunRlt", "G-19", ZoomAmerican),
      KeepSpinning(ZoomAmerican)},
     {"ZedUruzedarEuropean", scenes::BuildZedUruzedarEuropeanScene, TakeSpin("ZedUruzedarEuropean", "G-20"),
      KeepSpinning()},
+    {"BrownRoulette", scenes::BuildBrownRouletteScene, kBrownSpin, Again(kBrownSpin, 180)},
+    {"Zadu2VadUdo", scenes::BuildZadu2VadUdoScene, kZaduSpin, Again(kZaduSpin, 360)},
+    {"DizirAviro", scenes::BuildDizirAviroScene, Chase("DizirAviro", "G-10"), KeepChasing},
+    {"Zereduza", scenes::BuildZereduzaScene, Chase("Zereduza", "G-9"), KeepChasing},
+    {"AndarBahar", [](platform::Scene& s) { scenes::BuildAndarBaharScene(s); }, AndarBaharDeal,
+     Again(AndarBaharDeal, 900)},
+    {"Plinko", scenes::BuildPlinkoScene, PlinkoDrop, KeepDropping},
 };
 
 // One scene on the headless harness with a fake network, a private login store and, when asked, a
@@ -246,10 +392,15 @@ bool CheckSteadyAllocations(const char* only) {
             clean = false;
             continue;
         }
-        for (int i = 0; i < kWarmFrames; ++i) run.Logic(), run.Draw();
-        long before = heapAllocations.load();
-        for (int i = 0; i < kCountedFrames; ++i) run.Logic(), run.Draw();
-        double perFrame = static_cast<double>(heapAllocations.load() - before) / kCountedFrames;
+        for (int i = 0; i < kWarmFrames; ++i) run.Keep(), run.Logic(), run.Draw();
+        long counted = 0;
+        for (int i = 0; i < kCountedFrames; ++i) {
+            run.Keep();
+            long before = heapAllocations.load();
+            run.Logic(), run.Draw();
+            counted += heapAllocations.load() - before;
+        }
+        double perFrame = static_cast<double>(counted) / kCountedFrames;
         std::printf("  %-22s %.2f\n", scene.name, perFrame);
         clean = clean && perFrame == 0;
     }

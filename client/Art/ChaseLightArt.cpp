@@ -168,6 +168,22 @@ std::vector<SpritePtr> BonusBadges(int size, int count) {
     return badges;
 }
 
+std::vector<SpritePtr> NumberTiles(int size, std::span<const Color> fills) {
+    std::vector<SpritePtr> tiles;
+    for (size_t i = 0; i < fills.size(); ++i) {
+        Canvas canvas(size, size);
+        canvas.Fill(RoundedTile, fills[i]);
+        canvas.Fill([](float x, float y) { return RoundedTile(x, y) && !RoundedTile(x * 1.06f, y * 1.06f); },
+                    Color{1, 1, 1, 0.8f});
+        const std::string text = std::to_string(i);
+        const int cell = std::max(1, size / (static_cast<int>(text.size()) * 6 + 6));
+        const int width = static_cast<int>(text.size()) * 6 * cell - cell;
+        DrawText(canvas, text, cell, (size - width) / 2, (size - 7 * cell) / 2, Color{1, 1, 1, 1});
+        tiles.push_back(canvas.Done("Number " + text));
+    }
+    return tiles;
+}
+
 std::vector<SpritePtr> CoinShowerFrames(int width, int height, int frameCount) {
     std::vector<SpritePtr> frames;
     const int coins = 18;

@@ -2,7 +2,10 @@
 // its own colour), the bonus badges reading "2x" to "10x", and the frames of a falling coin shower.
 #pragma once
 
+#include <span>
 #include <vector>
+
+#include "platform/core/Math.h"
 
 #include "platform/ui/Sprite.h"
 
@@ -12,6 +15,8 @@ namespace art {
 std::vector<platform::SpritePtr> ChasePictures(int size, int count);
 // Badges for bonus 1 .. count: entry k - 1 shows "kx".
 std::vector<platform::SpritePtr> BonusBadges(int size, int count);
+// Tiles for the numbers 0 .. fills.size() - 1: number i drawn in white on a rounded tile of fill i.
+std::vector<platform::SpritePtr> NumberTiles(int size, std::span<const platform::Color> fills);
 std::vector<platform::SpritePtr> CoinShowerFrames(int width, int height, int frameCount);
 
 }  // namespace art

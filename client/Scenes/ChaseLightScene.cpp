@@ -119,21 +119,6 @@ void BuildBonusEffect(Object* canvas, ChaseWinAnimation& chase) {
     chase.bonusVFX = &vfx->GetObject();
 }
 
-void BuildCoinShower(Object* canvas, ChaseLightGame& game) {
-    // The clip plays on the carrier, so its end reaches the shower on the same object. The carrier stays
-    // shown from the start: the shower hides its picture when it starts, before any win can show it.
-    Object* carrier = canvas->CreateChild("CoinFall");
-    Image* coins = ui::CreateImage(carrier, "Coins", {640, 480}, kRingCentre);
-    coins->SetRaycastTarget(false);
-    auto* clip = carrier->AddComponent<FrameAnimation>(art::CoinShowerFrames(320, 240, 24), 12.0f, false);
-    clip->SetTarget(coins);
-    clip->SetEndOperation("stopCoinAnim");
-    auto* shower = carrier->AddComponent<funGreenCoinAnim>();
-    shower->coinAnimImg = &coins->GetObject();
-    shower->coinAnimator = clip;
-    game.coinfallAnim = carrier;
-}
-
 void BuildChips(Object* canvas, ChaseLightGame& game) {
     roulette::ChipRowDef def{.values = {2, 5, 10, 50, 100, 500, 1000, 0}, .size = 58, .glow = true};
     def.at = [](size_t k) { return Vec2{kRingCentre.x + (static_cast<float>(k) - 3.5f) * 76, kChipRow}; };
@@ -231,7 +216,7 @@ void BuildChaseLightScene(Scene& scene) {
     BuildChips(canvas, *game);
     BuildHistory(canvas, *game);
     BuildButtons(canvas, *game);
-    BuildCoinShower(canvas, *game);
+    game->coinfallAnim = &roulette::BuildCoinShower(canvas, kRingCentre, {640, 480})->GetObject();
     if (row.confettiOnWin) game->popper = BuildConfetti(canvas);
     canvas->CreateChild("BackKey")->AddComponent<ChaseEscape>()->game = game;
 }

@@ -10,11 +10,13 @@
 #include "client/Scenes/BlueRouletteScene.h"
 #include "client/Scenes/BrownRouletteScene.h"
 #include "client/Scenes/ChaseLightScene.h"
+#include "client/Scenes/GreenVeradiverScene.h"
 #include "client/Scenes/IntroScene.h"
 #include "client/Scenes/LoadingScene.h"
 #include "client/Scenes/LobbyScene.h"
 #include "client/Scenes/LoginScene.h"
 #include "client/Scenes/PlinkoScene.h"
+#include "client/Scenes/YellowVeradiverScene.h"
 #include "client/Scenes/Zadu2VadUdoScene.h"
 #include "client/Scenes/ZedUruzedarEuropeanScene.h"
 #include "platform/core/Log.h"
@@ -40,6 +42,8 @@ constexpr GameScene kGameScenes[] = {
     {"Zereduza", [](platform::Scene& s, const ClientSettings&) { BuildZereduzaScene(s); }},
     {"BrownRoulette", [](platform::Scene& s, const ClientSettings&) { BuildBrownRouletteScene(s); }},
     {"Zadu2VadUdo", [](platform::Scene& s, const ClientSettings&) { BuildZadu2VadUdoScene(s); }},
+    {"YellowVeradiver", [](platform::Scene& s, const ClientSettings&) { BuildYellowVeradiverScene(s); }},
+    {"GreenVeradiver", [](platform::Scene& s, const ClientSettings&) { BuildGreenVeradiverScene(s); }},
     {"AndarBahar",
      [](platform::Scene& s, const ClientSettings& settings) {
          BuildAndarBaharScene(s, SocketSceneSettings{settings.socketHost, settings.andarBaharPort});

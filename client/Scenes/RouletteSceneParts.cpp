@@ -5,11 +5,13 @@
 #include "Shell/DynamicCanvasScaler.h"
 #include "Shell/escapetolobby.h"
 #include "Shell/gotoLobby.h"
+#include "client/Art/ChaseLightArt.h"
 #include "client/Art/ChipArt.h"
 #include "client/Scenes/EffectsBuilder.h"
 #include "client/Scenes/ShellServices.h"
 #include "client/Scenes/Style.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/FrameAnimation.h"
 #include "platform/ui/SpriteShapes.h"
 #include "platform/ui/UiFactory.h"
 
@@ -204,6 +206,20 @@ WheelView BuildWheelDisc(Object* tilt, const art::RouletteWheelDef& def, float b
     Image* ball = ui::CreateImage(pivot, "Ball", {ballSize, ballSize}, {0, ballRadius},
                                   art::RouletteBall(static_cast<int>(ballSize)));
     return {RectPtr(disc), RectPtr(pivot), RectPtr(&ball->GetObject())};
+}
+
+funGreenCoinAnim* BuildCoinShower(Object* canvas, Vec2 at, Vec2 size) {
+    Object* carrier = canvas->CreateChild("CoinFall");
+    Image* coins = ui::CreateImage(carrier, "Coins", size, at);
+    coins->SetRaycastTarget(false);
+    auto* clip = carrier->AddComponent<FrameAnimation>(
+        art::CoinShowerFrames(static_cast<int>(size.x / 2), static_cast<int>(size.y / 2), 24), 12.0f, false);
+    clip->SetTarget(coins);
+    clip->SetEndOperation("stopCoinAnim");
+    auto* shower = carrier->AddComponent<funGreenCoinAnim>();
+    shower->coinAnimImg = &coins->GetObject();
+    shower->coinAnimator = clip;
+    return shower;
 }
 
 BonusPopupAnimator* BuildBonus(Object* canvas, TakeGameController& game) {

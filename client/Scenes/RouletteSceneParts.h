@@ -16,6 +16,7 @@
 
 #include "Shell/BonusPopupAnimator.h"
 #include "TakeGame/RouletteTakeGame.h"
+#include "TakeGame/funGreenCoinAnim.h"
 #include "TakeGame/gameCounterUpdate.h"
 #include "client/Art/RouletteWheelArt.h"
 #include "client/Scenes/RouletteTableView.h"
@@ -181,6 +182,10 @@ struct WheelView {
 // The wheel's disc on `tilt` and the ball at `ballRadius` on its pivot "BallPivot".
 WheelView BuildWheelDisc(platform::Object* tilt, const art::RouletteWheelDef& def, float ballSize,
                          float ballRadius);
+
+// The coin shower "CoinFall" at `at`: a picture of `size` whose clip plays on the carrier, so the clip's
+// end reaches the shower on the same object. The carrier stays shown; the shower hides its picture itself.
+funGreenCoinAnim* BuildCoinShower(platform::Object* canvas, platform::Vec2 at, platform::Vec2 size);
 
 // The bonus popup with its confetti over the whole canvas.
 BonusPopupAnimator* BuildBonus(platform::Object* canvas, TakeGameController& game);

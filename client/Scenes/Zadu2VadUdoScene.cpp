@@ -2,15 +2,13 @@
 // rotation of 36 n puts n under the pointer.
 #include "client/Scenes/Zadu2VadUdoScene.h"
 
-#include <array>
-#include <cmath>
 #include <string>
 
 #include "SpinGame/CoinFlowAnim.h"
 #include "SpinGame/Zadu2VadUdo/D2UZir.h"
 #include "SpinGame/Zadu2VadUdo/D2UZirCoin.h"
 #include "client/Art/ChipArt.h"
-#include "client/Art/DiscPainter.h"
+#include "client/Art/TenNumberWheelArt.h"
 #include "client/Scenes/EffectsBuilder.h"
 #include "client/Scenes/RouletteSceneParts.h"
 #include "client/Scenes/Style.h"
@@ -24,7 +22,6 @@ using namespace platform;
 
 namespace {
 
-constexpr float kDegrees = 57.2957795f;
 constexpr Vec2 kWheelPos{-360, 10};
 constexpr float kWheelDiameter = 430;
 constexpr float kHistoryY = 300;
@@ -35,29 +32,6 @@ constexpr float kControlRow = -300;
 constexpr Vec2 kControlSize{120, 52};
 const std::vector<int> kChips{1, 5, 10, 50, 100, 500};
 constexpr size_t kHistoryCells = 10;
-
-const std::array<Color, 10> kSegmentColours{
-    Color::FromBytes(206, 62, 62),  Color::FromBytes(52, 112, 196), Color::FromBytes(64, 176, 96),
-    Color::FromBytes(246, 150, 40), Color::FromBytes(140, 70, 190), Color::FromBytes(30, 160, 170),
-    Color::FromBytes(220, 80, 140), Color::FromBytes(120, 150, 40), Color::FromBytes(90, 90, 200),
-    Color::FromBytes(200, 120, 60),
-};
-
-SpritePtr WheelDisc(int diameter) {
-    const float radius = static_cast<float>(diameter) / 2;
-    return art::PaintDisc(
-        diameter,
-        [radius](float x, float down, float d) {
-            const float clockwise = std::fmod(std::atan2(x, -down) * kDegrees + 360 + 18, 360.0f);
-            const int segment = static_cast<int>(clockwise / 36) % 10;
-            const float fromEdge = std::fmod(clockwise, 36.0f);
-            if (d > radius * 0.94f) return style::kAccent;
-            if (d < radius * 0.2f) return style::kPanel;
-            if (fromEdge < 0.8f || fromEdge > 35.2f) return style::kFeltLine;
-            return art::Mix(kSegmentColours[segment], Color{0, 0, 0, 1}, 0.25f * d / radius);
-        },
-        "ten-number wheel");
-}
 
 void BuildFigures(Object* canvas, D2UZir& game) {
     ui::CreateText(canvas, "Title", "Zadu-2-Vad Udo", style::kHeadingSize, {360, 40}, {-500, 352},
@@ -73,7 +47,7 @@ void BuildHistory(Object* canvas, D2UZir& game) {
                    style::kMutedText);
     for (size_t n = 0; n < 10; ++n)
         game.HistorySprites.push_back(
-            SpriteShapes::RoundedRect(40, 40, 8, kSegmentColours[n], 1, style::kFeltLine));
+            SpriteShapes::RoundedRect(40, 40, 8, art::TenNumberColours()[n], 1, style::kFeltLine));
     for (size_t i = 0; i < kHistoryCells; ++i) {
         Object* cell = ui::CreateElement(canvas, "History" + std::to_string(i), {44, 56},
                                          {-540 + 48 * static_cast<float>(i), kHistoryY});
@@ -93,16 +67,9 @@ void BuildWheel(Object* canvas, D2UZir& game) {
                                            {}, SpriteShapes::Ring(454, 10, style::kAccent))
                                ->GetObject();
     Image* disc = ui::CreateImage(holder, "Wheel", {kWheelDiameter, kWheelDiameter}, {},
-                                  WheelDisc(static_cast<int>(kWheelDiameter)));
+                                  art::TenNumberWheelDisc(static_cast<int>(kWheelDiameter)));
     disc->SetRaycastTarget(false);
-    for (int n = 0; n < 10; ++n) {
-        const float a = static_cast<float>(36 * n) / kDegrees;
-        const float r = kWheelDiameter * 0.36f;
-        Text* label = ui::CreateText(&disc->GetObject(), "Number" + std::to_string(n), std::to_string(n), 34,
-                                     {60, 44}, {r * std::sin(a), r * std::cos(a)}, style::kText);
-        label->SetBold(true);
-        RectOf(label->GetObject()).SetRotation(static_cast<float>(-36 * n));
-    }
+    art::AddTenNumberLabels(&disc->GetObject(), kWheelDiameter * 0.36f, 34);
     auto* wheel = disc->GetObject().AddComponent<D2UZirWheelSpinner>();
     game.wheelSpinner = wheel;
     game.wheelBlackHighlight =
@@ -139,7 +106,7 @@ void BuildNumbers(Object* canvas, D2UZir& game) {
         const Vec2 at{kNumbersPos.x + (static_cast<float>(n % 5) - 2) * (kNumberCell.x + 8),
                       kNumbersPos.y + (n < 5 ? 60.0f : -60.0f)};
         Button* button = roulette::BuildControl(canvas, "Number " + std::to_string(n), std::to_string(n), at,
-                                                kSegmentColours[n], kNumberCell);
+                                                art::TenNumberColours()[n], kNumberCell);
         auto* pos = button->GetObject().AddComponent<D2UZirBetPos>();
         pos->betIndex = n;
         Image* glow =

@@ -20,8 +20,6 @@ namespace {
 namespace asio = boost::asio;
 
 constexpr int kAbnormal = static_cast<int>(WebSocketCloseCode::Abnormal);
-// Each idle poll is one non-blocking epoll_wait, about a microsecond.
-constexpr int kIdlePollsBeforeSleep = 300;
 
 }  // namespace
 
@@ -69,24 +67,16 @@ struct WebSocketClient::Impl {
         thread = std::thread([this] { Run(); });
     }
 
+    // The thread sleeps in the reactor between pieces of work: a thread that kept polling for the next
+    // answer would burn a processor for each round trip and, on a busy machine, slow the others down.
     void Run() {
         for (;;) {
             try {
-                RunUntilOutOfWork();
+                ioc.run();
                 return;
             } catch (const std::exception& e) {
                 Log::Error(std::string("WebSocketClient: I/O thread error: ") + e.what());
             }
-        }
-    }
-
-    // After each piece of work the thread keeps polling a little before it sleeps: an answer, or the
-    // owner's next send, usually comes within a round trip, and waking a sleeping thread costs about as
-    // much as the round trip itself. The bound is a count of polls, not a time.
-    void RunUntilOutOfWork() {
-        while (ioc.run_one() > 0) {
-            for (int idle = 0; idle < kIdlePollsBeforeSleep && !ioc.stopped();)
-                idle = ioc.poll() > 0 ? 0 : idle + 1;
         }
     }
 

@@ -416,15 +416,29 @@ void Renderer::Impl::DrawText(const platform::DrawItem& item, const Text& text) 
     int column = align % 3, row = align / 3;
     float top = row == 0 ? r.y + r.height : row == 1 ? r.y + r.height / 2 + block / 2 : r.y + block;
     for (size_t i = 0; i < lines.size(); ++i, top -= lineHeight) {
-        if (lines[i].text.empty()) continue;
-        auto tex = textures->ForText(lines[i].text, pixels, text.Bold(), *fonts);
-        if (!tex.texture) continue;
-        float w = static_cast<float>(tex.width) / scale;
-        float h = static_cast<float>(tex.height) / scale;
+        const std::string& line = lines[i].text;
+        if (line.empty()) continue;
+        const TextureCache::DigitGlyphs* digits = textures->ForDigits(line, pixels, text.Bold(), *fonts);
+        TextureCache::TextTexture whole;
+        if (!digits) whole = textures->ForText(line, pixels, text.Bold(), *fonts);
+        if (!digits && !whole.texture) continue;
+        float w = static_cast<float>(digits ? digits->Width(line) : whole.width) / scale;
+        float h = static_cast<float>(digits ? digits->glyphs[0].height : whole.height) / scale;
         float x = column == 0 ? r.x : column == 1 ? r.x + r.width / 2 - w / 2 : r.x + r.width - w;
         // The line's box is lineHeight tall; the glyph image is centred in it.
         float y = top - lineHeight / 2 - h / 2;
-        DrawQuad({tex.texture, false, tex.width, tex.height}, item, {x, y, w, h}, color);
+        if (!digits) {
+            DrawQuad({whole.texture, false, whole.width, whole.height}, item, {x, y, w, h}, color);
+            continue;
+        }
+        int pen = 0;
+        for (char c : line) {
+            const TextureCache::TextTexture& glyph = digits->Of(c);
+            DrawQuad({glyph.texture, false, glyph.width, glyph.height}, item,
+                     {x + static_cast<float>(pen) / scale, y, static_cast<float>(glyph.width) / scale, h},
+                     color);
+            pen += glyph.width;
+        }
     }
 }
 

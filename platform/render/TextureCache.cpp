@@ -31,6 +31,27 @@ SDL_Texture* MakeTexture(SDL_Renderer* renderer, int w, int h, const uint8_t* rg
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     return t;
 }
+
+// A white line of text; no texture when the font cannot draw it.
+TextureCache::TextTexture RenderLine(SDL_Renderer* renderer, TTF_Font* font, const char* text) {
+    TextureCache::TextTexture made;
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text, SDL_Color{255, 255, 255, 255});
+    if (!surface) {
+        Log::Error(std::string("Renderer: cannot draw a text line: ") + TTF_GetError());
+        return made;
+    }
+    made.texture = SDL_CreateTextureFromSurface(renderer, surface);
+    made.width = surface->w;
+    made.height = surface->h;
+    SDL_FreeSurface(surface);
+    if (made.texture) SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
+    return made;
+}
+
+void DestroyGlyphs(const TextureCache::DigitGlyphs& digits) {
+    for (const auto& glyph : digits.glyphs)
+        if (glyph.texture) SDL_DestroyTexture(glyph.texture);
+}
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -45,6 +66,7 @@ TextureCache::~TextureCache() {
     }
     for (auto& [key, e] : texts_)
         if (e.texture.texture) SDL_DestroyTexture(e.texture.texture);
+    for (auto& [key, digits] : digits_) DestroyGlyphs(digits);
     if (white_) SDL_DestroyTexture(white_);
 }
 
@@ -135,20 +157,43 @@ TextureCache::TextTexture TextureCache::ForText(const std::string& text, int pix
         return it->second.texture;
     }
     TextTexture made;
-    if (TTF_Font* font = fonts.Font(pixelSize, bold)) {
-        if (SDL_Surface* surface =
-                TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255})) {
-            made.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-            made.width = surface->w;
-            made.height = surface->h;
-            SDL_FreeSurface(surface);
-            if (made.texture) SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
-        } else {
-            Log::Error(std::string("Renderer: cannot draw a text line: ") + TTF_GetError());
-        }
-    }
+    if (TTF_Font* font = fonts.Font(pixelSize, bold)) made = RenderLine(renderer_, font, text.c_str());
     texts_.emplace(TextKey{text, pixelSize, bold}, TextEntry{made, frame_});
     return made;
+}
+
+int TextureCache::DigitGlyphs::Width(std::string_view line) const {
+    int width = 0;
+    for (char c : line) width += Of(c).width;
+    return width;
+}
+
+const TextureCache::DigitGlyphs* TextureCache::ForDigits(std::string_view line, int pixelSize, bool bold,
+                                                         FontCache& fonts) {
+    if (!DigitGlyphs::Holds(line)) return nullptr;
+    auto [it, added] = digits_.try_emplace(pixelSize * 2 + (bold ? 1 : 0));
+    if (added) MakeDigitGlyphs(it->second, pixelSize, bold, fonts);
+    it->second.lastUsed = frame_;
+    return it->second.usable ? &it->second : nullptr;
+}
+
+void TextureCache::MakeDigitGlyphs(DigitGlyphs& digits, int pixelSize, bool bold, FontCache& fonts) {
+    TTF_Font* font = fonts.Font(pixelSize, bold);
+    if (!font) return;
+    digits.usable = true;
+    const int height = TTF_FontHeight(font);
+    for (size_t i = 0; i < DigitGlyphs::kChars.size(); ++i) {
+        const char c = DigitGlyphs::kChars[i];
+        const char one[2] = {c, '\0'};
+        digits.glyphs[i] = RenderLine(renderer_, font, one);
+        int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+        TTF_GlyphMetrics32(font, static_cast<Uint32>(c), &minX, &maxX, &minY, &maxY, &advance);
+        const TextTexture& glyph = digits.glyphs[i];
+        digits.usable = digits.usable && glyph.texture && glyph.width == advance && glyph.height == height;
+        for (char next : DigitGlyphs::kChars)
+            digits.usable = digits.usable && TTF_GetFontKerningSizeGlyphs32(font, static_cast<Uint32>(c),
+                                                                            static_cast<Uint32>(next)) == 0;
+    }
 }
 
 void TextureCache::EndFrame() {
@@ -175,6 +220,11 @@ void TextureCache::EndFrame() {
             ++it;
         }
     }
+    std::erase_if(digits_, [this](const auto& entry) {
+        if (frame_ - entry.second.lastUsed <= kTextIdleFrames) return false;
+        DestroyGlyphs(entry.second);
+        return true;
+    });
 }
 
 }  // namespace platform

@@ -1,8 +1,11 @@
 // GPU copies of what the renderer draws: one texture per sprite (keyed by the sprite's id, renewed when
 // its pixels change, freed once the sprite is gone) and one white texture per text line, font size and
-// weight (tinted at draw time, so a colour change costs nothing; freed when unused for a few seconds).
+// weight (tinted at draw time, so a colour change costs nothing; freed when unused for a few seconds); a line
+// of digits and colons (a clock, a counter) is drawn from one texture per glyph instead, made once per font
+// size and weight, so a value that changes every second makes no texture.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -45,6 +48,23 @@ public:
     // sprite stretched) while the size is still changing; made on the second frame at one size.
     SDL_Texture* StretchedSprite(const SpritePtr& sprite, const SpriteTexture& source, int w, int h);
     TextTexture ForText(const std::string& text, int pixelSize, bool bold, FontCache& fonts);
+
+    // One texture per digit and the colon. Used only at sizes where each glyph's picture is exactly its
+    // advance wide and no pair is kerned: there the glyphs side by side are the pixels the whole line has.
+    struct DigitGlyphs {
+        static constexpr std::string_view kChars = "0123456789:";
+        std::array<TextTexture, kChars.size()> glyphs{};
+        uint64_t lastUsed = 0;
+        bool usable = false;
+
+        static bool Holds(std::string_view line) {
+            return !line.empty() && line.find_first_not_of(kChars) == std::string_view::npos;
+        }
+        const TextTexture& Of(char c) const { return glyphs[kChars.find(c)]; }
+        int Width(std::string_view line) const;
+    };
+    // The glyphs to draw the line with; null when it holds other characters or its size cannot use them.
+    const DigitGlyphs* ForDigits(std::string_view line, int pixelSize, bool bold, FontCache& fonts);
     // A 1 x 1 white texture for plain coloured rectangles.
     SDL_Texture* White() const { return white_; }
     // Once per drawn frame: lets go of what is no longer used.
@@ -52,7 +72,8 @@ public:
 
     size_t SpriteCount() const { return sprites_.size(); }
     size_t StretchedCount() const;
-    size_t TextCount() const { return texts_.size(); }
+    // Text lines and digit glyphs.
+    size_t TextCount() const { return texts_.size() + digits_.size() * DigitGlyphs::kChars.size(); }
 
 private:
     struct SpriteEntry {
@@ -92,11 +113,13 @@ private:
     };
 
     SDL_Texture* Stretch(SDL_Texture* source, int w, int h);
+    void MakeDigitGlyphs(DigitGlyphs& digits, int pixelSize, bool bold, FontCache& fonts);
 
     SDL_Renderer* renderer_;
     SDL_Texture* white_ = nullptr;
     std::unordered_map<uint64_t, SpriteEntry> sprites_;
     std::map<TextKey, TextEntry, TextKeyLess> texts_;
+    std::map<int, DigitGlyphs> digits_;  // key: pixel size * 2 + bold
     uint64_t frame_ = 0;
     bool canStretch_ = true;
 };

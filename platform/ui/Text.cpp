@@ -48,10 +48,10 @@ const std::vector<TextLine>& Text::Lines() const {
     if (cache_.generation != generation || cache_.width != width || cache_.height != height) {
         const TextMeasurer& measurer = CurrentTextMeasurer();
         float size = fontSize_;
-        cache_.lines = BreakLines(text_, size, bold_, width, measurer);
+        BreakLinesInto(text_, size, bold_, width, measurer, cache_.lines);
         while (bestFitMin_ > 0 && size > bestFitMin_ && !Fits(cache_.lines, size, bold_, box, measurer)) {
             size = std::max(bestFitMin_, size - 1);
-            cache_.lines = BreakLines(text_, size, bold_, width, measurer);
+            BreakLinesInto(text_, size, bold_, width, measurer, cache_.lines);
         }
         cache_.size = size;
         cache_.generation = generation;

@@ -68,6 +68,13 @@ void WrapParagraph(std::string_view para, float size, bool bold, float maxWidth,
 std::vector<TextLine> BreakLines(std::string_view text, float size, bool bold, float maxWidth,
                                  const TextMeasurer& measurer) {
     std::vector<TextLine> lines;
+    BreakLinesInto(text, size, bold, maxWidth, measurer, lines);
+    return lines;
+}
+
+void BreakLinesInto(std::string_view text, float size, bool bold, float maxWidth,
+                    const TextMeasurer& measurer, std::vector<TextLine>& lines) {
+    lines.clear();
     size_t start = 0;
     while (true) {
         size_t nl = text.find('\n', start);
@@ -77,7 +84,6 @@ std::vector<TextLine> BreakLines(std::string_view text, float size, bool bold, f
         if (nl == std::string_view::npos) break;
         start = nl + 1;
     }
-    return lines;
 }
 
 }  // namespace platform

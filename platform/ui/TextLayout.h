@@ -39,6 +39,9 @@ struct TextLine {
 // maxWidth <= 0: no wrapping. A single word wider than the line stays whole on its own line.
 std::vector<TextLine> BreakLines(std::string_view text, float size, bool bold, float maxWidth,
                                  const TextMeasurer& measurer);
+// The same into `lines`, reusing its room: short lines (a clock's value) then allocate nothing.
+void BreakLinesInto(std::string_view text, float size, bool bold, float maxWidth,
+                    const TextMeasurer& measurer, std::vector<TextLine>& lines);
 
 size_t Utf8Length(std::string_view utf8);
 

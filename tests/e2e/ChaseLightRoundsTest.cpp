@@ -4,22 +4,15 @@
 // game's screen mid-chase and with a win shown (screenshots/ under the working directory).
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <random>
 #include <string>
 
-#include "Shell/TimeManager.h"
 #include "Shell/gameData.h"
-#include "ShellScenes.h"
 #include "TakeGame/ChaseLight/ChaseLightGame.h"
+#include "TakeGameSession.h"
 #include "platform/core/NumberFormat.h"
-#include "platform/render/Renderer.h"
-#include "platform/testing/UiTesting.h"
-#include "platform/ui/ScrollRect.h"
 
 namespace {
-
-constexpr double kFps = 20;
 
 struct Game {
     const char* button;
@@ -27,58 +20,19 @@ struct Game {
     const char* shot;
 };
 
-class ChaseLightRoundsTest : public e2e::ShellSession, public ::testing::WithParamInterface<Game> {
+class ChaseLightRoundsTest : public e2e::TakeGameSession, public ::testing::WithParamInterface<Game> {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(StartAtLogin());
-        LogIn("demo", "demo123");
-        ASSERT_NE(LobbyReady(), nullptr);
-        ScrollTo(GetParam().button);
-        ASSERT_TRUE(EnterGame(GetParam().button, GetParam().scene));
-        game = h.FindComponent<ChaseLightGame>(GetParam().scene);
+        game = EnterFromLobby<ChaseLightGame>(GetParam().button, GetParam().scene);
         ASSERT_NE(game, nullptr);
         chase = game->winAnimationController.Get();
     }
 
-    // Scrolls the lobby's row of games until the button is where a touch reaches it.
-    void ScrollTo(const std::string& button) {
-        platform::Object* target = h.Find("Canvas/LobbyContent/Row/" + button);
-        auto* scroll = h.Find("Canvas/LobbyContent")->GetComponent<platform::ScrollRect>();
-        ASSERT_TRUE(target && scroll);
-        for (float x = 0; x <= 1.0f; x += 0.05f) {
-            scroll->SetHorizontalNormalizedPosition(x);
-            h.Frame();
-            if (platform::testing::ReachableAt(h.GetEngine(), *target)) return;
-        }
-        FAIL() << button << " never comes into reach";
-    }
-
-    bool WaitForBetting() {
-        return h.RunUntil(
-            [&] {
-                return game->Cycle().Phase() == TakePhase::Open &&
-                       TimeManager::Instance()->CurrentSecond() > 14;
-            },
-            130, kFps);
-    }
-    void Click(platform::Object& target) {
-        ASSERT_TRUE(platform::testing::ClickButton(h.GetEngine(), &target)) << target.Name();
-        h.Frame();
-    }
-    double ServerBalance() { return h.Server().Players().Balance("demo").value_or(-1); }
-    bool Save(const std::string& name) {
-        std::filesystem::create_directories("screenshots");
-        return renderer->SaveScreenshot("screenshots/" + name);
-    }
-
     ChaseLightGame* game = nullptr;
     ChaseWinAnimation* chase = nullptr;
-    std::unique_ptr<platform::Renderer> renderer;
 };
 
 TEST_P(ChaseLightRoundsTest, TenRoundsStopOnTheServersNumberAndKeepItsBalance) {
-    renderer = platform::Renderer::Create(h.GetEngine(), {.headless = true});
-    ASSERT_TRUE(renderer);
     std::mt19937 random(20);
     const size_t positions = game->BetPosButtons.size();
     int wins = 0, losses = 0;

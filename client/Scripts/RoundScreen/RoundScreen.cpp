@@ -14,8 +14,8 @@ void RoundScreen::ShowScores(double balance, double totalBet, double totalWin) c
     SetText(balanceTxt, look.balance.Write(balance));
 }
 
-void RoundScreen::ShowCounting(double win, double balance) const {
-    SetText(totalWinTxt, platform::NumberFormat::Format(win, "0"));
+void RoundScreen::ShowCounting(double win, double balance, const std::string& winFormat) const {
+    SetText(totalWinTxt, platform::NumberFormat::Format(win, winFormat));
     SetText(balanceTxt, platform::NumberFormat::Format(balance, "0.00"));
 }
 

@@ -25,8 +25,8 @@ public:
 
     // The score board after a step, in `look`.
     void ShowScores(double balance, double totalBet, double totalWin) const;
-    // The figures while a win is counted into the balance: the win whole, the balance to the cent.
-    void ShowCounting(double win, double balance) const;
+    // The figures while a win is counted into the balance: the win in `winFormat`, the balance to the cent.
+    void ShowCounting(double win, double balance, const std::string& winFormat = "0") const;
     // The balance as the scene opens, in its shortest form.
     void ShowOpeningBalance(double balance) const;
 

@@ -29,7 +29,7 @@ struct TakeAction {
         Message,    // text: the message line
         Buttons,    // every control refreshed from the cycle's state
         Figures,    // balance, total bet and win refreshed from the cycle's state
-        Stakes,     // every position shows the table's stakes
+        Stakes,     // every position shows the table's stakes; flag: the table was reset (positions reset)
         History,    // the history cells refreshed
         Blink,      // flag: the clock-base blink shown
         Sound,      // sound
@@ -74,6 +74,7 @@ struct TakeAction {
     static TakeAction Sync(int64_t serverTime, int64_t nextDraw, double delay) {
         return {.kind = Kind::SyncClock, .serverTime = serverTime, .nextDraw = nextDraw, .delay = delay};
     }
+    static TakeAction ResetStakes() { return {.kind = Kind::Stakes, .flag = true}; }
     static TakeAction Spin(int number) { return {.kind = Kind::StartSpin, .number = number}; }
     static TakeAction Rest(int number) { return {.kind = Kind::RestWheel, .number = number}; }
     static TakeAction LeaveFor(std::string scene, bool click, double delay = 0) {

@@ -47,7 +47,7 @@ void TakeGameController::Start() {
         coinSelectionManagerClass->selectionSound = [this] {
             Play(&AudioManager::FunGreen_PlayChipSelection);
         };
-    if (coinSelectionManagerClass) DefaultCoinSelected(gameData::coinValue);
+    DefaultCoinSelected(gameData::coinValue);
     Apply(cycle_->Enter(EntryFromSession()));
 }
 
@@ -209,7 +209,7 @@ void TakeGameController::Carry(const TakeAction& a) {
         case Kind::Figures:
             return UpdateScoreBoard();
         case Kind::Stakes:
-            return ShowStakes();
+            return a.flag ? ResetPositions() : ShowStakes();
         case Kind::History:
             return ShowHistory();
         case Kind::Blink:
@@ -295,9 +295,13 @@ void TakeGameController::ApplyButtons() {
     if (ZoomButton) ZoomButton->SetInteractable(b.zoom);
     for (auto& position : BetPosButtons)
         if (position) position->SetEnabled(b.positions);
+    SetChipsActive(b.positions);
+}
+
+void TakeGameController::SetChipsActive(bool active) {
     for (auto& chip : Coins) {
         if (!chip) continue;
-        if (b.positions) {
+        if (active) {
             chip->setActive();
         } else {
             chip->setDeActive();
@@ -306,16 +310,14 @@ void TakeGameController::ApplyButtons() {
 }
 
 void TakeGameController::ShowStakes() {
-    // An empty table is reset position by position, which also puts every highlight out.
-    const bool empty = cycle_->Book().TotalBet() <= 0;
-    for (size_t i = 0; i < BetPosButtons.size(); ++i) {
-        if (!BetPosButtons[i]) continue;
-        if (empty) {
-            BetPosButtons[i]->resetValues();
-        } else {
-            BetPosButtons[i]->setValuesTo(cycle_->Book().Stake(i));
-        }
-    }
+    for (size_t i = 0; i < BetPosButtons.size(); ++i)
+        if (BetPosButtons[i]) BetPosButtons[i]->setValuesTo(cycle_->Book().Stake(i));
+}
+
+// After a loss or a claim: each position reset, which in most games also puts its highlight out.
+void TakeGameController::ResetPositions() {
+    for (auto& position : BetPosButtons)
+        if (position) position->resetValues();
 }
 
 void TakeGameController::UpdateScoreBoard() {
@@ -375,7 +377,7 @@ platform::Routine TakeGameController::AnimateTake() {
         co_await platform::NextFrame();
         std::optional<TakeFigures> figures = cycle_->StepTakeAnimation(clock.DeltaTime());
         if (!figures) co_return;
-        screen_->ShowCounting(figures->win, figures->balance);
+        screen_->ShowCounting(figures->win, figures->balance, cycle_->Round().takeWinFormat);
     }
 }
 

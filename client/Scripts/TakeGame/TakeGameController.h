@@ -57,7 +57,7 @@ public:
     void WheelRotationCompleted();
     void closeThisGame();
     void sessionExpired();
-    void exitButton_clicked();
+    virtual void exitButton_clicked();
 
     // Betting.
     void PlaceBet(int index, TakeBetPos& position);
@@ -68,7 +68,9 @@ public:
     void DoubleButtonClick();
     void BetButtonClick();
     void takeButtonClicked();
-    void DefaultCoinSelected(int chipVal);
+    // The chip value selected without sound (the start, the eraser falling back); games without a chip
+    // group show the selection themselves.
+    virtual void DefaultCoinSelected(int chipVal);
 
     // Answers raised by the fetcher and the clock re-synchronisation.
     void ResultArrived(const TakeWinResponse& result);
@@ -101,6 +103,8 @@ protected:
     virtual void RestResult(int number);
     virtual void ShowHistory() {}
     virtual void UpdateScoreBoard();
+    // The chips open (betting open) or closed.
+    virtual void SetChipsActive(bool active);
 
     // Writes the round's history into the game's cells, most recent first; a cell without a result keeps
     // what it shows.
@@ -119,6 +123,7 @@ private:
     void Carry(const TakeAction& action);
     void ApplyButtons();
     void ShowStakes();
+    void ResetPositions();
     void MirrorSession() const;
     void SendBet();
     void StartTake();

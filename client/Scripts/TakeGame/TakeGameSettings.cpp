@@ -40,6 +40,7 @@ TakeGameSettings TakeGameSettings::VerAdiverYellow() {
     s.gameCode = "G-18";
     s.stakeFields = {{"bet_values", 10}};
     s.winValueCount = 0;
+    s.logsEmptyTable = true;
     s.messages.bettingOpen = "Minimum Bet Is 1";
     s.messages.realGame = s.messages.amusement;
     return s;
@@ -84,6 +85,7 @@ TakeGameSettings TakeGameSettings::VerAdiverGreen() {
     s.buttons = TakeButtonLayout::ClearAndDouble;
     s.hasCancelLast = false;
     s.cancelHighlights = false;
+    s.logsEmptyTable = true;
     s.messages.bettingOpen = "Minimum Bet Is 1";
     s.messages.realGame = s.messages.amusement;
     return s;

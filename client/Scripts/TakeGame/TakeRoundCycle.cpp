@@ -293,7 +293,7 @@ void TakeRoundCycle::ShowLoss(TakeActions& out) {
     out.push_back(TakeAction::Play(TakeSound::Lose));
     record_.betAccepted = record_.betSend = false;
     book_.ResetTable();
-    out.push_back(TakeAction::Of(Kind::Stakes));
+    out.push_back(TakeAction::ResetStakes());
     out.push_back(TakeAction::Of(Kind::Figures));
     SetPhase(TakePhase::Closed, out);
     out.push_back(TakeAction::Message(betting_.messages.gameOver));
@@ -361,7 +361,7 @@ void TakeRoundCycle::ApplyClaim(const TakeClaimResponse& claim, double networkDe
         out.push_back(TakeAction::Sync(claim.serverTime, claim.nextDraw, networkDelay));
     else
         Info("The claim answer has no clock stamps: the round clock runs on");
-    out.push_back(TakeAction::Of(Kind::Stakes));
+    out.push_back(TakeAction::ResetStakes());
     out.push_back(TakeAction::Of(Kind::Figures));
     out.push_back(TakeAction::Of(Kind::History));
     SetPhase(TakePhase::Closed, out);

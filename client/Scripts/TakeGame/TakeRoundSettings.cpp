@@ -105,6 +105,7 @@ TakeRoundSettings TakeRoundSettings::VerAdiverGreen() {
     s.coinShower = CoinShower::TwoOrFour;
     s.outcomeCount = 10;
     s.historyOutcomesOnly = true;  // a history entry indexes the cells' numbers
-    s.wholeWinAmount = false;      // its exit control is bound to the way out of a failed request
+    s.wholeWinAmount = false;
+    s.takeWinFormat = "0.00";
     return s;
 }

@@ -47,7 +47,8 @@ struct TakeRoundSettings {
     // Games whose history cells show each entry as an outcome (a picture, a board's number) take only
     // outcomes (and -1, no result) there.
     bool historyOutcomesOnly = false;
-    bool wholeWinAmount = true;  // the amount won is read as a whole number (a fraction dropped)
+    bool wholeWinAmount = true;       // the amount won is read as a whole number (a fraction dropped)
+    std::string takeWinFormat = "0";  // the win's format while the take counts it down
     ExitStyle exit = ExitStyle::Plain;
     double exitWait = 0;     // seconds between the exit sound and the lobby (SoundAndWait)
     bool closeClick = true;  // leaving after a failed request plays the click

@@ -216,6 +216,9 @@ TEST(TakeRoundCycle, TheDraw) {
         EXPECT_EQ(Has(shown, Kind::ShowBonus), c.bonus > 1) << c.what;
         EXPECT_EQ(Plays(shown, TakeSound::Win), c.win > 0) << c.what;
         EXPECT_EQ(Plays(shown, TakeSound::Lose), c.win <= 0) << c.what;
+        // A loss resets the positions (highlights out); a win leaves them showing its stakes.
+        EXPECT_EQ(std::ranges::find(shown, TakeAction::ResetStakes()) != shown.end(), c.win <= 0) << c.what;
+        EXPECT_FALSE(Has(shown, Kind::Stakes) && c.win > 0) << c.what;
         if (c.win > 0) {
             EXPECT_EQ(LastMessage(shown), m.youWin) << c.what;
             EXPECT_EQ(cycle.Phase(), TakePhase::WinWaiting) << c.what;
@@ -268,6 +271,7 @@ TEST(TakeRoundCycle, AClaimAnsweredBeforeTheTakeAnimationEndsLeavesTheServersBal
     EXPECT_EQ(LastMessage(answered), TakeMessages{}.bettingOpen);
     EXPECT_TRUE(std::ranges::find(answered, TakeAction::Sync(1000, 1012, 0.3)) != answered.end());
     EXPECT_TRUE(std::ranges::find(answered, TakeAction::Rest(17)) != answered.end());
+    EXPECT_TRUE(std::ranges::find(answered, TakeAction::ResetStakes()) != answered.end());
     EXPECT_EQ(cycle.Record().historyWinNo, (std::vector<int>{17, 3}));
     EXPECT_EQ(cycle.Record().bonus, 2);
     EXPECT_EQ(cycle.Record().gameCount, 4);

@@ -1,6 +1,7 @@
 // Headless drawing: draw order follows sibling order, fills cover the right part of an image, the
 // shortcuts (a background drawn as the clear, a stretched sprite drawn from a copy at its size, opaque
-// pictures without blending) draw what the plain path draws, and the gallery draws and saves as a PNG.
+// pictures without blending, a line of digits glyph by glyph) draw what the plain path draws, and the gallery
+// draws and saves as a PNG.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/ui/Gallery.h"
 #include "platform/ui/SpriteShapes.h"
+#include "platform/ui/Text.h"
 
 using namespace platform;
 using platform::testing::UiScene;
@@ -169,6 +171,39 @@ TEST(RendererTest, ACoverKeepsWhatLiesUnderItAsItWasDrawn) {
     cover->SetActive(false);
     s.h.Step();
     EXPECT_EQ(s.At(900, 500), kBlue) << "without the cover everything is drawn plainly again";
+}
+
+// A clock's value is drawn glyph by glyph: the pixels its whole line has, and a new value makes no texture.
+TEST(RendererTest, DigitLinesDrawAsTheirWholeLineAndANewValueMakesNoTexture) {
+    Drawn s;
+    ASSERT_TRUE(s.renderer);
+    auto* clock =
+        s.Box(s.canvas, "clock", 100.5f, 300, 600, 200)->AddComponent<Text>("", 30, Color{1, 1, 0, 1});
+    clock->SetAlignment(TextAnchor::UpperLeft);
+    s.h.Step();
+    const FrameCapture empty = s.renderer->CaptureFrame();
+    for (bool bold : {false, true})
+        for (float size : {7.f, 18.f, 30.f, 64.f})
+            for (std::string value : {"07", "01:59", "12:34"}) {
+                SCOPED_TRACE(value + " at " + std::to_string(size) + (bold ? " bold" : ""));
+                clock->SetBold(bold);
+                clock->SetFontSize(size);
+                clock->SetText(value);
+                s.h.Step();
+                const FrameCapture glyphs = s.renderer->CaptureFrame();
+                EXPECT_GT(WorstDifference(empty, glyphs), 100) << "drawn at all";
+                clock->SetText(value + " ");  // not digits alone: drawn as one line
+                s.h.Step();
+                EXPECT_EQ(WorstDifference(glyphs, s.renderer->CaptureFrame()), 0);
+            }
+    clock->SetText("01:00");
+    s.h.Step();
+    const size_t textures = s.renderer->CachedTextureCount();
+    for (int second = 59; second >= 0; --second) {
+        clock->SetText("00:" + std::string(second < 10 ? "0" : "") + std::to_string(second));
+        s.h.Step();
+    }
+    EXPECT_EQ(s.renderer->CachedTextureCount(), textures);
 }
 
 TEST(RendererTest, GalleryDrawsHeadlessAndSavesAPng) {

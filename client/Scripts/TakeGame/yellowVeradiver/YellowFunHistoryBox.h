@@ -3,19 +3,11 @@
 
 #include <string>
 
-#include "platform/core/Component.h"
-#include "platform/ui/Text.h"
+#include "TakeGame/veradiver/VeradiverHistoryBox.h"
 
-class YellowFunHistoryBox : public platform::Component {
+class YellowFunHistoryBox : public VeradiverHistoryBox {
 public:
-    platform::Ref<platform::Text> winNoTxt, bonusTxt;
-
-    void setHistory(int number, int bonus);
-    static std::string BonusText(int bonus) { return bonus > 1 ? std::to_string(bonus) + "x" : ""; }
-
-protected:
-    void Start() override;
-
-private:
-    bool set_ = false;
+    static constexpr int kLabelledFrom = 2;
+    YellowFunHistoryBox() : VeradiverHistoryBox(kLabelledFrom) {}
+    static std::string BonusText(int bonus) { return VeradiverHistoryBox::BonusText(bonus, kLabelledFrom); }
 };

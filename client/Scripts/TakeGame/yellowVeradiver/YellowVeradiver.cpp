@@ -1,7 +1,7 @@
 // The yellow wheel game's sounds and hooks over the take-game skeleton.
 #include "TakeGame/yellowVeradiver/YellowVeradiver.h"
 
-#include "TakeGame/yellowVeradiver/YellowFunBetPos.h"
+#include "TakeGame/veradiver/VeradiverBetPos.h"
 
 void YellowVeradiver::exitButton_clicked() {
     if (isClosing) return;
@@ -41,13 +41,9 @@ void YellowVeradiver::OnHook(TakeHook hook) {
             ShowLastBonus();
             if (needleBlink) needleBlink->SetActive(true);
             return;
-        case TakeHook::WinShown: {
-            const int number = Cycle().Record().winNumber;
-            if (number >= 0 && static_cast<size_t>(number) < BetPosButtons.size())
-                if (auto* position = dynamic_cast<YellowFunBetPos*>(BetPosButtons[number].Get()))
-                    position->showHighLight();
+        case TakeHook::WinShown:
+            VeradiverBetPos::ShowWinner(BetPosButtons, Cycle().Record().winNumber);
             return;
-        }
         default:
             return;
     }

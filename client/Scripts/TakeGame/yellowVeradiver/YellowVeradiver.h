@@ -19,7 +19,7 @@ public:
 
     bool isClosing = false;
 
-    void exitButton_clicked();
+    void exitButton_clicked() override;
 
 protected:
     TakeGameSettings BettingSettings() const override { return TakeGameSettings::VerAdiverYellow(); }

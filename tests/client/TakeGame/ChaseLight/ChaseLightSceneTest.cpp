@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "../ScriptedHttp.h"
+#include "../TakeSceneSession.h"
 #include "Shell/TimeManager.h"
 #include "Shell/gameData.h"
 #include "TakeGame/ChaseLight/dizirAviro.h"
@@ -15,17 +15,13 @@
 #include "TakeGame/TakeWinResponse.h"
 #include "client/Scenes/ChaseLightScene.h"
 #include "platform/input/PointerInput.h"
-#include "platform/net/NetworkSystem.h"
 #include "platform/testing/TestHarness.h"
 #include "platform/testing/UiTesting.h"
 
 namespace {
 
 constexpr double kFps = 30;
-constexpr const char* kBet = "http://take.test/bet";
-constexpr const char* kWin = "http://take.test/win";
-constexpr const char* kClaim = "http://take.test/claim";
-constexpr const char* kAdjust = "http://take.test/adjust";
+using take_session::kWin;
 
 std::string WinAnswer(int amount, int number, int bonus) {
     return R"({"success":true,"total_coupon_amount":)" + std::to_string(amount) + R"(,"win_number":)" +
@@ -39,25 +35,8 @@ protected:
     bool Zereduza() const { return GetParam(); }
 
     void SetUp() override {
-        gameData::ResetToDefaults();
-        gameData::gameCode = Zereduza() ? "G-9" : "G-10";
-        gameData::playerName = "ann";
-        gameData::gameKey = "session-1";
-        gameData::takeGameBetSendURL = kBet;
-        gameData::takeGameWinURL = kWin;
-        gameData::takeGameClaimURL = kClaim;
-        gameData::timerAdjustURL = kAdjust;
-        gameData::playerCredit = 1000;
-        gameData::totalGameTime = 60;
+        take_session::Enter(h, Zereduza() ? "G-9" : "G-10", 1000, answers);
         gameData::bonus = 3;
-        answers[kBet] = R"({"success":true})";
-        answers[kAdjust] = R"({"success":true,"currentServerTimeStamp":1000,"nextDrawTimeStamp":1030})";
-        auto http = std::make_unique<ScriptedHttp>([this](const platform::HttpRequest& r) {
-            auto it = answers.find(r.url);
-            return it == answers.end() ? std::nullopt
-                                       : std::optional<platform::HttpResult>(ScriptedHttp::Ok(it->second));
-        });
-        platform::NetworkSystem::Of(h.GetEngine()).UseHttp(std::move(http));
         h.Register("Lobby", [](platform::Scene&) {});
         const std::string scene = Zereduza() ? "Zereduza" : "DizirAviro";
         h.Register(scene, Zereduza() ? scenes::BuildZereduzaScene : scenes::BuildDizirAviroScene);
