@@ -73,7 +73,6 @@ void BuildWheel(Object* canvas, BrownRoulette& game) {
     wheel->tiltHolder = v.tilt;
     wheel->ballPivot = v.disc.pivot;
     wheel->ball = v.disc.ball;
-    wheel->manager = &game;
     game.wheelSpinner = wheel;
 
     game.finalWinNoTxt =
@@ -83,7 +82,10 @@ void BuildWheel(Object* canvas, BrownRoulette& game) {
     auto* round = v.ringHolder->AddComponent<BrownRoundRouletteWheel>();
     round->roundWheel = v.ring;
     round->winBall = v.ringBall;
-    round->mainRoulette = wheel;
+    round->mainNumber = [main = platform::Ref<SpinRoulette>(wheel)]() -> std::optional<int> {
+        if (!main) return std::nullopt;
+        return main->winningNumber();
+    };
     round->def.wheelOrder = def.wheel.wheelOrder;
     wheel->roundWheel = round;
 }

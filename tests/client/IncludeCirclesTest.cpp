@@ -109,7 +109,8 @@ TEST(IncludeCirclesTest, TheCleanFamiliesHaveNone) {
     const Graph graph = ReadIncludes(fs::path(CLIENT_SCRIPTS_DIR));
     ASSERT_TRUE(graph.contains("TakeGame/TakeGameController"));
     ASSERT_TRUE(graph.at("TakeGame/TakeGameController").contains("TakeGame/TakeWinManager"));
-    const std::vector<std::string> clean = {"TakeGame/", "RoundScreen/", "Betting/", "Roulette/"};
+    const std::vector<std::string> clean = {"TakeGame/", "SpinGame/", "RoundScreen/", "Betting/",
+                                            "Roulette/"};
     for (const auto& circle : Circles(graph)) {
         const bool inClean = std::ranges::any_of(circle, [&](const std::string& node) {
             return std::ranges::any_of(clean, [&](const std::string& f) { return node.starts_with(f); });

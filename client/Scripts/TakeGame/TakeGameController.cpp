@@ -321,7 +321,7 @@ void TakeGameController::ResetPositions() {
 }
 
 void TakeGameController::UpdateScoreBoard() {
-    const RoundRecord r = cycle_->Record();
+    const RoundRecord& r = cycle_->Record();
     screen_->ShowScores(platform::Money::ToCent(r.playerCredit), r.totalBet, r.winAmount);
 }
 
@@ -430,6 +430,6 @@ TakeGameController::Sound TakeGameController::ChipSound(BetSound sound) const {
 }
 
 std::vector<TakeHistoryCell> TakeGameController::HistoryCells(size_t count) {
-    const RoundRecord r = cycle_->Record();
+    const RoundRecord& r = cycle_->Record();
     return TakeHistory::Cells(r.historyWinNo, r.historyBonus, count, cycle_->Round().outcomeCount);
 }

@@ -26,13 +26,13 @@ TakeActions Then(TakeActions out, TakeActions more) {
 TakeRoundCycle::TakeRoundCycle(TakeGameSettings betting, TakeRoundSettings round, std::vector<int> maxima)
     : betting_(betting), round_(std::move(round)), book_(std::move(betting), std::move(maxima)) {}
 
-RoundRecord TakeRoundCycle::Record() const {
-    RoundRecord r = record_;
-    r.playerCredit = book_.Balance();
-    r.totalBet = book_.TotalBet();
-    r.previousBetAmount = book_.PreviousBetAmount();
-    r.betArray.assign(book_.StoredBets().begin(), book_.StoredBets().end());
-    return r;
+const RoundRecord& TakeRoundCycle::Record() const {
+    mirror_ = record_;
+    mirror_.playerCredit = book_.Balance();
+    mirror_.totalBet = book_.TotalBet();
+    mirror_.previousBetAmount = book_.PreviousBetAmount();
+    mirror_.betArray.assign(book_.StoredBets().begin(), book_.StoredBets().end());
+    return mirror_;
 }
 
 bool TakeRoundCycle::WinWaits() const {
@@ -98,9 +98,11 @@ void TakeRoundCycle::RestoreStakes(const TakeEntry& e, TakeActions& out) {
 
 // ---- The second marks ----
 
-TakeActions TakeRoundCycle::OnSecondMark(int second) {
-    if (left_) return {};
-    TakeActions out{TakeAction::Clock(round_.ClockTextOf(second))};
+const TakeActions& TakeRoundCycle::OnSecondMark(int second) {
+    TakeActions& out = secondSteps_;
+    out.clear();
+    if (left_) return out;
+    out.push_back(TakeAction::Clock(round_.ClockTextOf(second)));
     if (round_.clockFill)
         out.push_back(TakeAction::Fill(TakeRoundSettings::ClockFillOf(second, totalGameTime_)));
     const std::optional<int> previous = std::exchange(lastSecond_, second);

@@ -37,7 +37,8 @@ public:
     TakeRoundCycle(TakeGameSettings betting, TakeRoundSettings round, std::vector<int> maxima = {});
 
     TakeActions Enter(const TakeEntry& entry);
-    TakeActions OnSecondMark(int second);
+    // Runs once a second, so it reuses one list: the steps are valid until the next second mark.
+    const TakeActions& OnSecondMark(int second);
 
     // Controls. The betting operations themselves go to Book(), which acts only while betting is open.
     TakeActions BetButton();
@@ -65,8 +66,8 @@ public:
     TakeBetBook& Book() { return book_; }
     const TakeBetBook& Book() const { return book_; }
     TakePhase Phase() const { return book_.Phase(); }
-    // The round as the session record holds it after the last step.
-    RoundRecord Record() const;
+    // The round as the session record holds it after the last step; valid until the next call.
+    const RoundRecord& Record() const;
     const TakeGameSettings& Betting() const { return betting_; }
     const TakeRoundSettings& Round() const { return round_; }
     float RemainingTime() const { return remainingTime_; }
@@ -96,6 +97,9 @@ private:
     TakeRoundSettings round_;
     TakeBetBook book_;
     RoundRecord record_;
+    // Record()'s copy and OnSecondMark's steps, kept so that their storage is reused every second.
+    mutable RoundRecord mirror_;
+    TakeActions secondSteps_;
     int totalGameTime_ = 0;
     float remainingTime_ = 0;  // the last announced second (the exact time left before the first)
     std::optional<int> lastSecond_;

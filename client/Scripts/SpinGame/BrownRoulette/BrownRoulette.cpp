@@ -24,6 +24,7 @@ void BrownRoulette::Start() {
     gameData::coinValue = 2;
     for (auto& group : NeighbourPositions)
         if (group) group->manager = this;
+    SubscribeWheel();
     SpinGameController::Start();
 
     hideRules();
@@ -35,6 +36,12 @@ void BrownRoulette::Start() {
     UpdateScoreBoard();
     showInitialInteractables();
     enableBettingConditions();
+}
+
+void BrownRoulette::SubscribeWheel() {
+    if (!wheelSpinner) return;
+    spinCompleted_ = wheelSpinner->OnSpinCompleted.Subscribe([this] { WheelRotationCompleted(); });
+    noResult_ = wheelSpinner->OnNoResult.Subscribe([this] { closeThisGame(); });
 }
 
 int BrownRoulette::winValueAtPos(const RouletteBetPos& p) {

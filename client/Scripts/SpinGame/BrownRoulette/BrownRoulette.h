@@ -13,6 +13,7 @@
 #include "Roulette/RouletteHistoryManager.h"
 #include "Roulette/popupMessage.h"
 #include "SpinGame/SpinGameController.h"
+#include "platform/core/Event.h"
 #include "platform/core/Object.h"
 
 class SpinRoulette;
@@ -57,8 +58,11 @@ protected:
 
 private:
     void ShowWinNumber(int number);
+    void SubscribeWheel();
     void PlayWinPosColourSound();
     void delayedCallAfterWin();
     void delayedCallAfterResult();
     void ShowHistory();
+
+    platform::Subscription spinCompleted_, noResult_;
 };

@@ -3,7 +3,6 @@
 
 #include <cmath>
 
-#include "SpinGame/BrownRoulette/SpinRoulette.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -36,12 +35,8 @@ void BrownRoundRouletteWheel::SpinWithoutNumber() {
 }
 
 void BrownRoundRouletteWheel::UpdateWinningNumber() {
-    int number = 0;
-    if (mainRoulette) {
-        number = mainRoulette->winningNumber();
-    } else {
-        number = platform::Random::Main().Range(0, 37);
-    }
+    std::optional<int> main = mainNumber ? mainNumber() : std::nullopt;
+    const int number = main ? *main : platform::Random::Main().Range(0, 37);
     platform::Log::Info("ROUND WHEEL RESULT = " + std::to_string(number));
     if (!motion_.SettleOn(number)) ShowBall(true);
 }

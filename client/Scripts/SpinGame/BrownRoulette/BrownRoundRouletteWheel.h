@@ -1,7 +1,9 @@
 // The flat number ring beside the spin wheel: it spins with the wheel, then takes the main wheel's
-// number and settles on it (RoundWheelMotion does the arithmetic), showing its marker ball at rest.
+// number and settles on it (RoundWheelMotion does the arithmetic), showing its marker ball at rest. The
+// main wheel's number is asked through `mainNumber`; without one the ring settles on a random number.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "SpinGame/BrownRoulette/RoundWheelMotion.h"
@@ -9,13 +11,11 @@
 #include "platform/core/Object.h"
 #include "platform/ui/RectTransform.h"
 
-class SpinRoulette;
-
 class BrownRoundRouletteWheel : public platform::Component {
 public:
     platform::Ref<platform::RectTransform> roundWheel;
     platform::Ref<platform::Object> winBall;
-    platform::Ref<SpinRoulette> mainRoulette;
+    std::function<std::optional<int>()> mainNumber;
     RoundWheelDef def;
 
     void ApplyWheel(double angle);

@@ -5,7 +5,6 @@
 #include <numbers>
 
 #include "Shell/AudioManager.h"
-#include "SpinGame/BrownRoulette/BrownRoulette.h"
 #include "SpinGame/BrownRoulette/BrownRoundRouletteWheel.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -83,14 +82,14 @@ platform::Routine SpinRoulette::SpinRoutine() {
     }
     if (step == SpinStep::NoResult) {
         platform::Log::Info("No result");
-        if (manager) manager->closeThisGame();
+        OnNoResult.Raise();
         co_return;
     }
     if (step != SpinStep::Rested) co_return;  // a number off the wheel: no reveal
     // A spin to a known number ends quietly; the free spin's settle is the game's reveal.
     if (!knownSpin_) {
         PlaySound(&AudioManager::BrownSpinRlt_PlayWheelEndSound);
-        if (manager) manager->WheelRotationCompleted();
+        OnSpinCompleted.Raise();
     }
     if (idleRotate) StartRoutine(IdleRotation());
 }

@@ -1,7 +1,8 @@
 // The tilted single-zero wheel of the spin roulette: the wheel picture turned to the wheel angle, the
 // ball carried round by its pivot at the ball angle and radius, the slow idle turn between spins, and
 // the free spin that settles on the server's number (SpinRouletteMotion does the arithmetic). The
-// tilt squashes the holder of wheel and pivot as the take roulettes draw theirs.
+// tilt squashes the holder of wheel and pivot as the take roulettes draw theirs. The end of a free spin
+// (the reveal, or no result) is raised as an event the game subscribes to.
 #pragma once
 
 #include <functional>
@@ -9,10 +10,10 @@
 
 #include "SpinGame/BrownRoulette/SpinRouletteMotion.h"
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 #include "platform/ui/RectTransform.h"
 
 class BrownRoundRouletteWheel;
-class BrownRoulette;
 
 class SpinRoulette : public platform::Component {
 public:
@@ -24,7 +25,11 @@ public:
     SpinRouletteDef def;
     bool idleRotate = true;
     platform::Ref<BrownRoundRouletteWheel> roundWheel;
-    platform::Ref<BrownRoulette> manager;
+
+    // A free spin has settled on the server's number: the game's reveal.
+    platform::Event<> OnSpinCompleted;
+    // A free spin ended without a number to settle on.
+    platform::Event<> OnNoResult;
 
     void SetWheelPosition(int n);
     void SpinWithoutNumber();

@@ -36,7 +36,7 @@ void ChaseLightGame::RestResult(int) {
 }
 
 void ChaseLightGame::ShowHistory() {
-    const RoundRecord record = Cycle().Record();
+    const RoundRecord& record = Cycle().Record();
     const std::vector<TakeHistoryCell> cells =
         TakeHistory::Cells(record.historyWinNo, record.historyBonus, HistoryBox.size(), Row().Positions());
     for (size_t i = 0; i < HistoryBox.size(); ++i) {
@@ -47,7 +47,7 @@ void ChaseLightGame::ShowHistory() {
 }
 
 void ChaseLightGame::UpdateScoreBoard() {
-    const RoundRecord r = Cycle().Record();
+    const RoundRecord& r = Cycle().Record();
     if (totalBetTxt) totalBetTxt->SetText(r.totalBet > 0 ? std::to_string(r.totalBet) : "");
     if (totalWinTxt)
         totalWinTxt->SetText(r.winAmount > 0 ? platform::NumberFormat::Shortest(r.winAmount) : "");
