@@ -43,6 +43,8 @@ SocketRoundSettings managerBlueRoulette::Settings() {
     s.revealWinDelay = 1.5;
     s.revealRefreshDelay = 2;
     s.historyLength = 12;
+    // A slot never filled shows blank, not a zero that was never drawn.
+    s.historyEmpty = -1;
     s.port = kServerPort;
     s.startChip = 2;
     s.positions = static_cast<int>(Table().PositionCount());
