@@ -45,7 +45,7 @@ SocketActions SocketRoundCycle::Start(const SocketEntry& entry) {
     gameCount_ = entry.gameCount;
     book_.SetBalance(entry.playerCredit);
     // The repeat starts empty (the book's stored bet is all 0): another visit's bet is not this table's.
-    historyWinNo_.assign(static_cast<size_t>(settings_.historyLength), 0);
+    historyWinNo_.assign(static_cast<size_t>(settings_.historyLength), settings_.historyEmpty);
     historySide_.assign(static_cast<size_t>(settings_.historyLength), 0);
     SocketActions out{SocketAction::Cover(true), SocketAction::Of(Kind::Stakes),
                       SocketAction::Of(Kind::Figures)};

@@ -30,6 +30,7 @@ struct SocketRoundSettings {
     double joinTimeout = 10;        // from the socket opening to "initial_start"
     double closeWait = 2;           // the most leaving waits for the close handshake
     int historyLength = 5;
+    int historyEmpty = 0;  // what a history slot the server never filled holds
     // A reveal step after the show (the roulette's colour voice and bonus) `revealDelay` after its end;
     // the win step and the refresh are then timed from the reveal, and a loss has no step of its own.
     // 0: no reveal (the bonus shows at the settle, the win or loss step and the refresh follow it).

@@ -86,6 +86,12 @@ TEST_F(BlueRouletteSceneTest, AWinOfThirtySixOnSeventeenFromTheJoinToTheRefresh)
     EXPECT_TRUE(game->clock->ActiveSelf());
     EXPECT_EQ(game->handIdTxt->GetText(), "R167");
     EXPECT_EQ(game->wheelSpinner->Motion().CurrentPocketIndex(), 36) << "the wheel rests on 26";
+    auto cell = [&](const std::string& name) {
+        return h.FindComponent<platform::Text>("Canvas/" + name)->GetText();
+    };
+    EXPECT_EQ(cell("History0-0/Number"), "26");
+    EXPECT_EQ(cell("History2-1/Number"), "3");
+    EXPECT_EQ(cell("History1-2/Number"), "") << "a slot the server never filled is blank, not a zero";
     EXPECT_EQ(game->timerTxt->GetText(), "20");
     EXPECT_FLOAT_EQ(game->timerFillImage->FillAmount(), 0.5f);
     ASSERT_TRUE(Click("Chip 2"));
