@@ -15,6 +15,7 @@ namespace {
 
 // On a memory file system where there is one: each input is written, saved with fsync and renamed, and on
 // a disk the fsync alone held the target to a hundred inputs a second.
+// The directory goes when the program ends (libFuzzer ends with exit, so atexit runs).
 std::filesystem::path File() {
     static const std::filesystem::path file = [] {
         std::error_code ec;
@@ -22,7 +23,12 @@ std::filesystem::path File() {
                                                ? std::filesystem::path("/dev/shm")
                                                : std::filesystem::temp_directory_path();
         std::string pattern = (base / "fuzz-preferences-XXXXXX").string();
-        return std::filesystem::path(mkdtemp(pattern.data())) / "preferences.json";
+        static const std::filesystem::path dir = mkdtemp(pattern.data());
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(dir, ignored);
+        });
+        return dir / "preferences.json";
     }();
     return file;
 }

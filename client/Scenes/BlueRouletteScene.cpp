@@ -98,7 +98,6 @@ void BuildWheel(Object* canvas, managerBlueRoulette& game) {
     wheel->tiltHolder = v.tilt;
     wheel->ballPivot = v.disc.pivot;
     wheel->ball = v.disc.ball;
-    wheel->manager = &game;
     auto* ring = v.ringHolder->AddComponent<sideWheel>();
     ring->roundWheel = v.ring;
     ring->winBall = v.ringBall;

@@ -16,6 +16,7 @@
 #include "client/Scenes/LobbyScene.h"
 #include "client/Scenes/LoginScene.h"
 #include "client/Scenes/PlinkoScene.h"
+#include "client/Scenes/RoruzoZadScene.h"
 #include "client/Scenes/YellowVeradiverScene.h"
 #include "client/Scenes/Zadu2VadUdoScene.h"
 #include "client/Scenes/ZedUruzedarEuropeanScene.h"
@@ -38,6 +39,7 @@ constexpr GameScene kGameScenes[] = {
     {"AmericanFunRlt", [](platform::Scene& s, const ClientSettings&) { BuildAmericanFunRltScene(s); }},
     {"ZedUruzedarEuropean",
      [](platform::Scene& s, const ClientSettings&) { BuildZedUruzedarEuropeanScene(s); }},
+    {"RoruzoZad", [](platform::Scene& s, const ClientSettings&) { BuildRoruzoZadScene(s); }},
     {"DizirAviro", [](platform::Scene& s, const ClientSettings&) { BuildDizirAviroScene(s); }},
     {"Zereduza", [](platform::Scene& s, const ClientSettings&) { BuildZereduzaScene(s); }},
     {"BrownRoulette", [](platform::Scene& s, const ClientSettings&) { BuildBrownRouletteScene(s); }},

@@ -175,7 +175,6 @@ void BuildLobbySceneWithPaging(Scene& scene, RowPaging paging) {
     auto* take = holder->AddComponent<TakeGameLoaderClass>();
     auto* smart = holder->AddComponent<SmartGameLoaderClass>();
     take->responseTxt = smart->responseTxt = screen->responseMsgTxt;
-    take->lobbyClass = smart->lobbyClass = screen;
     screen->takegameloader = take;
     screen->smartgameloader = smart;
 

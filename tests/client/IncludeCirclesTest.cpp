@@ -1,6 +1,6 @@
 // The include graph of the client's scripts: a class is its header and source together, and A points at
 // B when either file of A includes B's header. A helper that includes its owner closes a circle; the
-// families listed here are kept free of them.
+// scripts are kept free of them.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -105,16 +105,9 @@ TEST(IncludeCirclesTest, FindsACircleThroughASourceFile) {
               (std::set<std::string>{"Family/Owner", "Family/Helper"}));
 }
 
-TEST(IncludeCirclesTest, TheCleanFamiliesHaveNone) {
+TEST(IncludeCirclesTest, TheScriptsHaveNone) {
     const Graph graph = ReadIncludes(fs::path(CLIENT_SCRIPTS_DIR));
     ASSERT_TRUE(graph.contains("TakeGame/TakeGameController"));
     ASSERT_TRUE(graph.at("TakeGame/TakeGameController").contains("TakeGame/TakeWinManager"));
-    const std::vector<std::string> clean = {"TakeGame/", "SpinGame/", "RoundScreen/", "Betting/",
-                                            "Roulette/"};
-    for (const auto& circle : Circles(graph)) {
-        const bool inClean = std::ranges::any_of(circle, [&](const std::string& node) {
-            return std::ranges::any_of(clean, [&](const std::string& f) { return node.starts_with(f); });
-        });
-        EXPECT_FALSE(inClean) << "include circle: " << Describe(circle);
-    }
+    for (const auto& circle : Circles(graph)) ADD_FAILURE() << "include circle: " << Describe(circle);
 }

@@ -39,7 +39,7 @@ std::vector<GameRow> ClientGames() {
          .name = "RoruzoZad",
          .scene = "RoruzoZad",
          .family = kTake,
-         .built = false,
+         .built = true,
          .lobby = {"Btn_roruzoZad", "Roruzo\nZad", "TPLFN", "Load Roruzo Zad game", "Loading RoruzoZad"},
          .betting = TakeGameSettings::RoruzoZad,
          .server = {.outcomes = 1000,

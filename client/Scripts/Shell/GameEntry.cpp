@@ -69,13 +69,7 @@ void StoreCoupons(const TakeLoadResponse& answer, const TakeGameSettings& settin
         stakes.push_back(
             FitStakes(sent ? answer.couponDetails[i] : std::vector<int>{}, sent, settings.stakeFields[i]));
     }
-    if (answer.gameCode == TakeLoadResponse::kRoruzoZadCode && stakes.size() == 3) {
-        round.singleBetArray = std::move(stakes[0]);
-        round.doubleBetArray = std::move(stakes[1]);
-        round.tripleBetArray = std::move(stakes[2]);
-    } else if (!stakes.empty()) {
-        round.betArray = std::move(stakes[0]);
-    }
+    for (size_t i = 0; i < stakes.size(); ++i) round.*settings.stakeFields[i].stored = std::move(stakes[i]);
 }
 
 // The running round as the answer gives it, written into the session's round record at once.

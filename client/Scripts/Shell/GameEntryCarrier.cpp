@@ -1,8 +1,7 @@
-// Applying an entry outcome to the lobby, the clock and the scene manager.
+// Applying an entry outcome to the lobby's buttons, the clock and the scene manager.
 #include "Shell/GameEntryCarrier.h"
 
 #include "Shell/TimeManager.h"
-#include "Shell/lobby.h"
 #include "platform/core/Engine.h"
 
 GameEntry::SceneBuilt GameEntryCarrier::BuiltIn(platform::Engine& engine) {
@@ -10,10 +9,10 @@ GameEntry::SceneBuilt GameEntryCarrier::BuiltIn(platform::Engine& engine) {
 }
 
 void GameEntryCarrier::Carry(const GameEntryOutcome& outcome, platform::Engine& engine,
-                             platform::Text* responseTxt, lobby* lobbyClass,
+                             platform::Text* responseTxt, const std::function<void()>& buttonsBack,
                              const std::function<float()>& networkDelay) {
     if (responseTxt) responseTxt->SetText(outcome.responseText);
-    if (outcome.enableButtons && lobbyClass) lobbyClass->EnableGameButtonsEvents();
+    if (outcome.enableButtons && buttonsBack) buttonsBack();
     if (outcome.clock && TimeManager::Instance())
         TimeManager::Instance()->SyncClock(outcome.clock->serverUnixTime, outcome.clock->nextDrawUnixTime,
                                            networkDelay ? networkDelay() : 0.0f);
@@ -23,7 +22,7 @@ void GameEntryCarrier::Carry(const GameEntryOutcome& outcome, platform::Engine& 
 
 platform::Routine GameEntryCarrier::CarryWithoutAddress(std::string element, platform::Engine& engine,
                                                         platform::Ref<platform::Text> responseTxt,
-                                                        platform::Ref<lobby> lobbyClass) {
-    Carry(GameEntry::WithoutAddress(element), engine, responseTxt.Get(), lobbyClass.Get());
+                                                        std::function<void()> buttonsBack) {
+    Carry(GameEntry::WithoutAddress(element), engine, responseTxt.Get(), buttonsBack);
     co_return;
 }

@@ -6,12 +6,12 @@
 #include "Shell/GameLoadForm.h"
 #include "Shell/RetryingRequest.h"
 #include "Shell/gameData.h"
-#include "Shell/lobby.h"
 #include "platform/core/Engine.h"
 
 platform::Routine SmartGameLoaderClass::LoadSmartGame() {
     if (!gameData::smartGameStartURL || gameData::smartGameStartURL->empty())
-        return GameEntryCarrier::CarryWithoutAddress("smart_init", GetEngine(), responseTxt, lobbyClass);
+        return GameEntryCarrier::CarryWithoutAddress("smart_init", GetEngine(), responseTxt,
+                                                     [this] { OnButtonsBack.Raise(); });
     RequestCall call{};
     call.kind = RequestKind::SmartGameEntry;
     call.url = Str(gameData::smartGameStartURL);
@@ -19,11 +19,11 @@ platform::Routine SmartGameLoaderClass::LoadSmartGame() {
     call.onSuccess = [this](const std::string& body) {
         if (responseTxt) responseTxt->SetText("");
         GameEntryCarrier::Carry(GameEntry::Smart(body, GameEntryCarrier::BuiltIn(GetEngine())), GetEngine(),
-                                responseTxt.Get(), lobbyClass.Get());
+                                responseTxt.Get(), [this] { OnButtonsBack.Raise(); });
     };
     call.onError = [this](const std::string& error) {
         GameEntryCarrier::Carry(GameEntry::AfterFailedTries(error), GetEngine(), responseTxt.Get(),
-                                lobbyClass.Get());
+                                [this] { OnButtonsBack.Raise(); });
     };
     return RetryingRequest(std::move(call));
 }

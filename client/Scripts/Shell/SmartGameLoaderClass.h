@@ -5,17 +5,18 @@
 
 #include "Shell/GameEntryOutcome.h"
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 #include "platform/ui/Text.h"
-
-class lobby;
 
 class SmartGameLoaderClass : public platform::Component {
 public:
     // Scene settings.
     platform::Ref<platform::Text> responseTxt;
-    platform::Ref<lobby> lobbyClass;
+
+    // The entry ended without a game: the lobby gives its game buttons back.
+    platform::Event<> OnButtonsBack;
 
     platform::Routine LoadSmartGame();
 };

@@ -6,12 +6,12 @@
 #include "Shell/GameLoadForm.h"
 #include "Shell/RetryingRequest.h"
 #include "Shell/gameData.h"
-#include "Shell/lobby.h"
 #include "platform/core/Engine.h"
 
 platform::Routine TakeGameLoaderClass::LoadTakeGame() {
     if (!gameData::takegameStartURL || gameData::takegameStartURL->empty())
-        return GameEntryCarrier::CarryWithoutAddress("take_start", GetEngine(), responseTxt, lobbyClass);
+        return GameEntryCarrier::CarryWithoutAddress("take_start", GetEngine(), responseTxt,
+                                                     [this] { OnButtonsBack.Raise(); });
     RequestCall call{};
     call.kind = RequestKind::TakeGameEntry;
     call.url = Str(gameData::takegameStartURL);
@@ -22,7 +22,7 @@ platform::Routine TakeGameLoaderClass::LoadTakeGame() {
     call.onSuccess = [this](const std::string& body) { OnAnswer(body); };
     call.onError = [this](const std::string& error) {
         GameEntryCarrier::Carry(GameEntry::AfterFailedTries(error), GetEngine(), responseTxt.Get(),
-                                lobbyClass.Get());
+                                [this] { OnButtonsBack.Raise(); });
     };
     return RetryingRequest(std::move(call));
 }
@@ -30,8 +30,10 @@ platform::Routine TakeGameLoaderClass::LoadTakeGame() {
 void TakeGameLoaderClass::OnAnswer(const std::string& body) {
     if (responseTxt) responseTxt->SetText("");
     GameEntryOutcome outcome = GameEntry::Take(body, GameEntryCarrier::BuiltIn(GetEngine()));
-    GameEntryCarrier::Carry(outcome, GetEngine(), responseTxt.Get(), lobbyClass.Get(), [this] {
-        networkDelay = static_cast<float>(GetEngine().Clock().RealtimeSinceStartup()) - requestStartTime;
-        return networkDelay;
-    });
+    GameEntryCarrier::Carry(
+        outcome, GetEngine(), responseTxt.Get(), [this] { OnButtonsBack.Raise(); },
+        [this] {
+            networkDelay = static_cast<float>(GetEngine().Clock().RealtimeSinceStartup()) - requestStartTime;
+            return networkDelay;
+        });
 }

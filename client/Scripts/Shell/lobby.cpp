@@ -41,6 +41,12 @@ void lobby::Start() {
     for (auto& button : totalGameButtonsArray)
         if (button) button->GetObject().SetActive(false);
     ShowIf(loadingWindow, false);
+    if (takegameloader)
+        loaderSubscriptions_.push_back(
+            takegameloader->OnButtonsBack.Subscribe([this] { EnableGameButtonsEvents(); }));
+    if (smartgameloader)
+        loaderSubscriptions_.push_back(
+            smartgameloader->OnButtonsBack.Subscribe([this] { EnableGameButtonsEvents(); }));
     FetchPlayerDetails();
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -49,4 +50,6 @@ private:
     void ShowLoadingWindow(bool shown);
     void ShowResponse(const std::string& message);
     void ShowButtonsOnOffer();
+
+    std::vector<platform::Subscription> loaderSubscriptions_;
 };

@@ -10,7 +10,6 @@
 #include "Shell/gameData.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/core/NumberFormat.h"
 #include "platform/core/SceneManager.h"
 #include "platform/net/NetworkSystem.h"
 
@@ -19,7 +18,7 @@ namespace {
 using Kind = SocketAction::Kind;
 
 void SetText(const platform::Ref<platform::Text>& text, std::string value) {
-    if (text) text->SetText(std::move(value));
+    RoundScreen::SetText(text, std::move(value));
 }
 
 void SetInteractable(const platform::Ref<platform::Button>& button, bool on) {
@@ -64,7 +63,7 @@ void SocketGameController::Start() {
     clock_ = std::make_unique<RoundClock>(*this);
     cycle_.emplace(RoundSettings(), *clock_,
                    [this](std::span<const int> stakes) { return WinValuesFor(stakes); });
-    SetText(balanceTxt, platform::NumberFormat::Shortest(gameData::playerCredit));
+    Screen().ShowOpeningBalance(gameData::playerCredit);
     SetText(timerTxt, "");
     if (networkErrorMsg) networkErrorMsg->SetActive(false);
     gameData::coinValue = cycle_->Settings().startChip;
@@ -269,7 +268,7 @@ void SocketGameController::ApplyControls() {
 }
 
 void SocketGameController::ShowMessage(const std::string& text) {
-    SetText(messageTxt, text);
+    Screen().ShowMessage(text);
 }
 
 void SocketGameController::ShowClock(int, const std::string& text) {
@@ -278,9 +277,19 @@ void SocketGameController::ShowClock(int, const std::string& text) {
 
 void SocketGameController::UpdateScoreBoard() {
     const SocketRoundRecord r = cycle_->Record();
-    SetText(totalBetTxt, platform::NumberFormat::Format(r.totalBet > 0 ? r.totalBet : 0, "0.00"));
-    SetText(totalWinTxt, platform::NumberFormat::Format(r.winAmount > 0 ? r.winAmount : 0.0, "0.00"));
-    SetText(balanceTxt, platform::NumberFormat::Format(r.playerCredit, "0.00"));
+    Screen().ShowScores(r.playerCredit, r.totalBet, r.winAmount);
+}
+
+RoundScreen& SocketGameController::Screen() {
+    if (screen_) return *screen_;
+    RoundScreen& screen = RoundScreen::Of(GetObject());
+    screen.balanceTxt = balanceTxt;
+    screen.totalBetTxt = totalBetTxt;
+    screen.totalWinTxt = totalWinTxt;
+    screen.msgTxt = messageTxt;
+    screen.look = ScoreBoardLook();
+    screen_ = &screen;
+    return screen;
 }
 
 void SocketGameController::MirrorSession() const {

@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 
+#include "RoundScreen/RoundScreen.h"
 #include "Shell/AudioManager.h"
 #include "SocketGame/SocketRoundCycle.h"
 #include "platform/core/Component.h"
@@ -89,11 +90,15 @@ protected:
     virtual void ShowMessage(const std::string& text);
     virtual void ApplyGameControls(const SocketControls&) {}
     virtual void UpdateScoreBoard();
+    // How the score board writes its figures.
+    virtual ScoreLook ScoreBoardLook() const { return ScoreLook::Cents(); }
 
     void Apply(const SocketActions& actions);
     void Play(Sound sound) const;
 
 private:
+    // The round screen on this object, given the score texts and report line above when first asked.
+    RoundScreen& Screen();
     class RoundClock;
 
     void Carry(const SocketAction& action);
@@ -107,6 +112,7 @@ private:
 
     std::unique_ptr<RoundClock> clock_;
     std::optional<SocketRoundCycle> cycle_;
+    platform::Ref<RoundScreen> screen_;
     platform::WebSocketHandle socket_;
     platform::RoutineHandle refresh_{};
     bool refreshRunning_ = false;

@@ -136,7 +136,7 @@ std::optional<size_t> TakeGameController::IndexOf(const TakeBetPos& position) co
 
 void TakeGameController::PlaceBet(int, TakeBetPos& position) {
     std::optional<size_t> index = IndexOf(position);
-    if (!index || !position.IsEnabled()) return;
+    if (!index || !position.IsEnabled() || !TakesChip(position)) return;
     BeforeChipsPlaced();
     AfterBetChange(cycle_->Book().Place(*index, gameData::coinValue));
 }
@@ -161,7 +161,7 @@ void TakeGameController::DoubleButtonClick() {
 
 void TakeGameController::PrevButtonClick() {
     const BetOutcome outcome = cycle_->Book().Rebet();
-    if (outcome.changed) BeforeChipsPlaced();
+    OnRebet(outcome.changed);
     AfterBetChange(outcome);
 }
 
@@ -296,6 +296,7 @@ void TakeGameController::ApplyButtons() {
     for (auto& position : BetPosButtons)
         if (position) position->SetEnabled(b.positions);
     SetChipsActive(b.positions);
+    OnControls(b);
 }
 
 void TakeGameController::SetChipsActive(bool active) {
@@ -310,8 +311,12 @@ void TakeGameController::SetChipsActive(bool active) {
 }
 
 void TakeGameController::ShowStakes() {
-    for (size_t i = 0; i < BetPosButtons.size(); ++i)
-        if (BetPosButtons[i]) BetPosButtons[i]->setValuesTo(cycle_->Book().Stake(i));
+    for (size_t i = 0; i < BetPosButtons.size(); ++i) {
+        // Only the positions that moved: a table of a thousand positions is shown after every chip.
+        if (!BetPosButtons[i]) continue;
+        if (const int stake = cycle_->Book().Stake(i); stake != BetPosButtons[i]->BetVal)
+            BetPosButtons[i]->setValuesTo(stake);
+    }
 }
 
 // After a loss or a claim: each position reset, which in most games also puts its highlight out.

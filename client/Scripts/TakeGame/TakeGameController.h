@@ -12,6 +12,7 @@
 #include "RoundScreen/RoundScreen.h"
 #include "Shell/AudioManager.h"
 #include "TakeGame/TakeBetPos.h"
+#include "TakeGame/TakeButtonRules.h"
 #include "TakeGame/TakeCoinButton.h"
 #include "TakeGame/TakeCoinSelectionManager.h"
 #include "TakeGame/TakeHistory.h"
@@ -96,8 +97,17 @@ protected:
     virtual Sound SoundOf(TakeSound sound) const;
     virtual Sound ChipSound(BetSound sound) const;
     virtual void OnHook(TakeHook) {}
+    // A tap on an open position, before its chip goes down: false takes no chip (the game refused the tap,
+    // or turned it to something else, such as enlarging the board first).
+    virtual bool TakesChip(TakeBetPos&) { return true; }
     // A chip is about to go on an open position, or a rebet has just been put on the table.
     virtual void BeforeChipsPlaced() {}
+    // After every rebet, also a refused one; `changed` when the stakes went on the table.
+    virtual void OnRebet(bool changed) {
+        if (changed) BeforeChipsPlaced();
+    }
+    // The controls have just been set for the round's state: the game sets its own controls alike.
+    virtual void OnControls(const TakeButtonStates&) {}
     virtual void ShowBonus(int bonus);
     // The result display comes to rest on the round's (or the last) result: the wheel by default.
     virtual void RestResult(int number);

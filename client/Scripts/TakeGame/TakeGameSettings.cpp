@@ -7,6 +7,26 @@ size_t TakeGameSettings::PositionCount() const {
     return count;
 }
 
+std::vector<int> TakeGameSettings::StoredStakes(const RoundRecord& record) const {
+    std::vector<int> stakes;
+    stakes.reserve(PositionCount());
+    for (const StakeField& field : stakeFields) {
+        const std::vector<int>& kept = record.*field.stored;
+        for (size_t i = 0; i < field.count; ++i) stakes.push_back(i < kept.size() ? kept[i] : 0);
+    }
+    return stakes;
+}
+
+void TakeGameSettings::StoreStakes(std::span<const int> stakes, RoundRecord& record) const {
+    size_t next = 0;
+    for (const StakeField& field : stakeFields) {
+        std::vector<int>& kept = record.*field.stored;
+        kept.assign(field.count, 0);
+        for (size_t i = 0; i < field.count && next + i < stakes.size(); ++i) kept[i] = stakes[next + i];
+        next += field.count;
+    }
+}
+
 std::vector<int> TakeGameSettings::UniformMaxima() const {
     return std::vector<int>(PositionCount(), defaultMaxBet);
 }
@@ -26,7 +46,9 @@ TakeGameSettings TakeGameSettings::European() {
 TakeGameSettings TakeGameSettings::RoruzoZad() {
     TakeGameSettings s;
     s.gameCode = "G-22";
-    s.stakeFields = {{"single_bet", 10}, {"double_bet", 100}, {"triple_bet", 1000}};
+    s.stakeFields = {{"single_bet", 10, &RoundRecord::singleBetArray},
+                     {"double_bet", 100, &RoundRecord::doubleBetArray},
+                     {"triple_bet", 1000, &RoundRecord::tripleBetArray}};
     s.winValueCount = 0;
     s.startChip = 5;
     s.cancelHighlights = false;

@@ -3,9 +3,11 @@
 // messages. The defaults are the American roulette's; the other take games are named presets.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
+#include "Shell/RoundRecord.h"
 #include "TakeGame/TakeMessages.h"
 
 // Which of the skeleton's button sets a game has on screen.
@@ -15,10 +17,12 @@ enum class TakeButtonLayout {
     ClearAndDouble,  // Bet/Prev sharing a place, Clear and Double; Take hidden unless offered
 };
 
-// One stake array of the bet form: its field name and how many positions it carries.
+// One stake array of the bet form: its field name, how many positions it carries and the session's array
+// that keeps its accepted stakes.
 struct StakeField {
     std::string name;
     size_t count = 0;
+    std::vector<int> RoundRecord::*stored = &RoundRecord::betArray;
 };
 
 struct TakeGameSettings {
@@ -37,6 +41,10 @@ struct TakeGameSettings {
     TakeMessages messages;
 
     size_t PositionCount() const;
+    // The accepted stakes across the arrays, each of the session's arrays fitted to its count (a missing
+    // entry reads 0), and back into the session's arrays.
+    std::vector<int> StoredStakes(const RoundRecord& record) const;
+    void StoreStakes(std::span<const int> stakes, RoundRecord& record) const;
     // `defaultMaxBet` for every position.
     std::vector<int> UniformMaxima() const;
 

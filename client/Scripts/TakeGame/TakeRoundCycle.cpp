@@ -31,7 +31,7 @@ const RoundRecord& TakeRoundCycle::Record() const {
     mirror_.playerCredit = book_.Balance();
     mirror_.totalBet = book_.TotalBet();
     mirror_.previousBetAmount = book_.PreviousBetAmount();
-    mirror_.betArray.assign(book_.StoredBets().begin(), book_.StoredBets().end());
+    betting_.StoreStakes(book_.StoredBets(), mirror_);
     return mirror_;
 }
 
@@ -88,7 +88,7 @@ TakeActions TakeRoundCycle::Enter(const TakeEntry& e) {
 }
 
 void TakeRoundCycle::RestoreStakes(const TakeEntry& e, TakeActions& out) {
-    if (!book_.LoadStored(e.betArray, e.previousBetAmount))
+    if (!book_.LoadStored(betting_.StoredStakes(e), e.previousBetAmount))
         platform::Log::Warning("Take round: the stored bets do not fit the table or their total " +
                                std::to_string(e.previousBetAmount));
     book_.ShowStored();

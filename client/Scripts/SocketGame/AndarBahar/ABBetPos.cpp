@@ -5,8 +5,6 @@
 
 #include <array>
 
-#include "SocketGame/AndarBahar/AndarBahar.h"
-
 namespace {
 
 constexpr platform::Color kClosedTint{0.3529412f, 0.3529412f, 0.3529412f, 1};
@@ -37,9 +35,9 @@ void ABBetPos::ShowStake() {
 }
 
 void ABBetPos::Act(platform::PointerButton button) {
-    if (!controller || !IsEnabled()) return;
-    if (button == platform::PointerButton::Primary) controller->PlaceAt(position);
-    if (button == platform::PointerButton::Secondary) controller->RemoveAt(position);
+    if (!IsEnabled()) return;
+    if (button == platform::PointerButton::Primary) OnPlace.Raise(position);
+    if (button == platform::PointerButton::Secondary) OnRemove.Raise(position);
 }
 
 void ABBetPos::setActive() {

@@ -6,7 +6,6 @@
 #include "Shell/AudioManager.h"
 #include "SocketGame/AndarBahar/ABCards.h"
 #include "SocketGame/AndarBahar/ABDealPlan.h"
-#include "SocketGame/AndarBahar/AndarBahar.h"
 #include "platform/core/Random.h"
 #include "platform/tween/Tweens.h"
 
@@ -133,5 +132,5 @@ void ABWinShow::ShowSideCard(bool bahar) {
     if (!ABCards::Match(dealtCard_, gameWinCard)) return StartCardDistribution();
     ab_card_distribution_no = 0;
     running_ = false;
-    if (ABManager) ABManager->cardDistributionCompleted(bahar ? "Bahar" : "Andar");
+    OnShowCompleted.Raise(bahar ? "Bahar" : "Andar");
 }

@@ -1,23 +1,24 @@
 // The card show: the server's house card flies onto the table, then the dealt cards fly alternately to
-// Bahar and Andar (Bahar first) until one matches the house card, and the controller hears which side won.
+// Bahar and Andar (Bahar first) until one matches the house card, and raises which side won.
 // Every step is a tween on the moving card; its fade's end leads to the next step. A new round's reset
 // stops a show that is still running.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "SocketGame/AndarBahar/ABCard.h"
 #include "SocketGame/AndarBahar/ABDialogues.h"
 #include "SocketGame/AndarBahar/ABPopupMessage.h"
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 
-class AndarBahar;
-
 class ABWinShow : public platform::Component {
 public:
-    platform::Ref<AndarBahar> ABManager;
+    // The show has ended on the side that won: "Andar" or "Bahar".
+    platform::Event<const std::string&> OnShowCompleted;
     platform::Ref<ABDialogues> Dialogues;
     platform::Ref<ABPopupMessage> PopupMsg;
     platform::Ref<ABCard> DistrCard;

@@ -9,10 +9,14 @@
 void AndarBahar::Start() {
     for (size_t i = 0; i < BetPosButtons.size(); ++i) {
         if (!BetPosButtons[i]) continue;
-        BetPosButtons[i]->controller = this;
         BetPosButtons[i]->position = i;
+        widgetSubscriptions_.push_back(BetPosButtons[i]->OnPlace.Subscribe([this](size_t p) { PlaceAt(p); }));
+        widgetSubscriptions_.push_back(
+            BetPosButtons[i]->OnRemove.Subscribe([this](size_t p) { RemoveAt(p); }));
     }
-    if (cardShowManager) cardShowManager->ABManager = this;
+    if (cardShowManager)
+        widgetSubscriptions_.push_back(cardShowManager->OnShowCompleted.Subscribe(
+            [this](const std::string& side) { cardDistributionCompleted(side); }));
     if (coinSelectionManagerClass)
         coinSelectionManagerClass->selectionSound = [this] {
             Play(&AudioManager::FunGreen_PlayChipSelection);

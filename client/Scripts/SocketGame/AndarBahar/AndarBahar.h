@@ -15,6 +15,7 @@
 #include "SocketGame/AndarBahar/ABWinPopup.h"
 #include "SocketGame/AndarBahar/ABWinShow.h"
 #include "SocketGame/SocketGameController.h"
+#include "platform/core/Event.h"
 
 class AndarBahar : public SocketGameController {
 public:
@@ -52,4 +53,7 @@ protected:
     void CloseInfoPage() override;
     void ShowStakes(std::span<const int> stakes) override;
     void SetTableEnabled(bool enabled) override;
+
+private:
+    std::vector<platform::Subscription> widgetSubscriptions_;  // the positions and the card show
 };

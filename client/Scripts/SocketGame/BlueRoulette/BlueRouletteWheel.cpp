@@ -5,7 +5,6 @@
 #include <numbers>
 
 #include "Shell/AudioManager.h"
-#include "SocketGame/BlueRoulette/managerBlueRoulette.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
 
@@ -70,7 +69,7 @@ platform::Routine BlueRouletteWheel::SpinRoutine() {
         Apply();
     }
     PlaySound(&AudioManager::BrownSpinRlt_PlayWheelEndSound);
-    if (manager) manager->WheelRotationCompleted();
+    OnSpinCompleted.Raise();
     if (idleRotate) StartRoutine(IdleRotation());
 }
 

@@ -1,16 +1,15 @@
 // The Blue and Green roulette's wheel: the wheel picture turned to the wheel angle, the ball carried by
 // its pivot at the ball angle and radius, both squashed by the fixed tilt; the slow idle turn between
 // spins and the 8 s spin to the server's number (WheelSpinMotion does the arithmetic). It drives the side
-// ring to the same number and tells the controller when a spin ends.
+// ring to the same number and raises the end of a spin as an event the controller subscribes to.
 #pragma once
 
 #include <optional>
 
 #include "Roulette/WheelSpinMotion.h"
 #include "SocketGame/BlueRoulette/sideWheel.h"
+#include "platform/core/Event.h"
 #include "platform/ui/RectTransform.h"
-
-class managerBlueRoulette;
 
 class BlueRouletteWheel : public platform::Component {
 public:
@@ -22,7 +21,9 @@ public:
     WheelSpinDef def;
     bool idleRotate = true;
     platform::Ref<sideWheel> roundWheel;
-    platform::Ref<managerBlueRoulette> manager;
+
+    // A spin to the server's number has ended.
+    platform::Event<> OnSpinCompleted;
 
     void SetWheelPosition(int lastWinningNumber);
     void SpinToNumber(int winningNumber);

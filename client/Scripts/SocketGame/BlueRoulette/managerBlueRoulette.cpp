@@ -66,7 +66,8 @@ void managerBlueRoulette::Start() {
         if (position) position->manager = static_cast<BetPosManager*>(this);
     for (auto& group : NeighbourPositions)
         if (group) group->manager = static_cast<BetPosManager*>(this);
-    if (wheelSpinner) wheelSpinner->manager = this;
+    if (wheelSpinner)
+        spinCompleted_ = wheelSpinner->OnSpinCompleted.Subscribe([this] { WheelRotationCompleted(); });
     SetText(playerTxt, Str(gameData::playerName));
     SetText(msgTxt, "");
     SetText(finalWinNoTxt, "");
@@ -185,14 +186,6 @@ void managerBlueRoulette::ShowClock(int seconds, const std::string& text) {
 
 void managerBlueRoulette::ShowClockShown(bool shown) {
     Show(clock, shown);
-}
-
-void managerBlueRoulette::UpdateScoreBoard() {
-    const SocketRoundRecord r = Cycle().Record();
-    SetText(totalBetTxt, r.totalBet > 0 ? std::to_string(r.totalBet) : "");
-    SetText(totalWinTxt,
-            r.winAmount > 0 ? "You Won " + platform::NumberFormat::Format(r.winAmount, "0.00") : "");
-    SetText(balanceTxt, platform::NumberFormat::Format(r.playerCredit, "0.00"));
 }
 
 SocketGameController::Sound managerBlueRoulette::SoundOf(SocketSound sound) const {

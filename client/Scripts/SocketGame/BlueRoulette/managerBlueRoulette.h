@@ -81,9 +81,11 @@ protected:
     void ShowClockShown(bool shown) override;
     void ShowLastResult(int number) override;
     Sound SoundOf(SocketSound sound) const override;
-    void UpdateScoreBoard() override;
+    ScoreLook ScoreBoardLook() const override { return ScoreLook::Worded(); }
 
 private:
     void DisplayFinalWinNumber(int number);
     std::optional<size_t> IndexOf(const SpinBetPos& position) const;
+
+    platform::Subscription spinCompleted_;
 };
