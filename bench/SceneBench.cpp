@@ -1,6 +1,8 @@
 // The client's own scenes frame by frame, as the running client plays them: the lobby and every built game
-// in the middle of a round (the take games with chips on 40 positions and the wheel spinning, the spin
-// games mid-spin, the chase-light games mid-chase, Andar Bahar mid-deal, plinko mid-drop).
+// in the middle of a round (the take roulettes with chips on 40 positions and the wheel spinning, Roruzo
+// Zad with stakes on 200 positions and its three wheels spinning, the ten-number wheels mid-spin, the spin
+// games mid-spin, the chase-light games mid-chase; on a fake socket Andar Bahar mid-deal and the Blue and
+// Green roulette mid-spin; plinko mid-drop).
 //   BM_Logic/<scene>       the frame's logic, routines, tweens and layout without drawing (warm caches);
 //   BM_LogicDrawn/<scene>  the same logic with a headless draw between frames, as in the client, where the
 //                          draw evicts the logic's data from the caches (only the logic is timed);
@@ -33,19 +35,27 @@
 #include "Shell/TimeManager.h"
 #include "Shell/gameData.h"
 #include "SocketGame/AndarBahar/AndarBahar.h"
+#include "SocketGame/BlueRoulette/BlueRouletteWheel.h"
+#include "SocketGame/BlueRoulette/managerBlueRoulette.h"
 #include "SpinGame/BrownRoulette/BrownRoulette.h"
 #include "SpinGame/BrownRoulette/SpinRoulette.h"
 #include "SpinGame/Zadu2VadUdo/D2UZir.h"
 #include "SpinGame/Zadu2VadUdo/D2UZirWheelSpinner.h"
 #include "TakeGame/AmericanFunRlt/AmericanFunRlt.h"
 #include "TakeGame/ChaseLight/ChaseLightGame.h"
+#include "TakeGame/RoruzoZad/TplFun.h"
 #include "TakeGame/TakeGameController.h"
+#include "TakeGame/veradiver/TenNumberWheelSpinner.h"
 #include "client/Scenes/AmericanFunRltScene.h"
 #include "client/Scenes/AndarBaharScene.h"
+#include "client/Scenes/BlueRouletteScene.h"
 #include "client/Scenes/BrownRouletteScene.h"
 #include "client/Scenes/ChaseLightScene.h"
+#include "client/Scenes/GreenVeradiverScene.h"
 #include "client/Scenes/LobbyScene.h"
 #include "client/Scenes/PlinkoScene.h"
+#include "client/Scenes/RoruzoZadScene.h"
+#include "client/Scenes/YellowVeradiverScene.h"
 #include "client/Scenes/Zadu2VadUdoScene.h"
 #include "client/Scenes/ZedUruzedarEuropeanScene.h"
 #include "platform/core/Log.h"
@@ -102,6 +112,14 @@ void StartClock(TestHarness& h) {
     TimeManager::Instance()->SyncClock(1000, 1040, 0);
 }
 
+// Loads a timed game's scene with the round clock running, one frame in.
+void EnterTimed(TestHarness& h, const char* scene, const char* code) {
+    gameData::gameCode = code;
+    StartClock(h);
+    h.Load(scene);
+    h.Step(kFrame);
+}
+
 // Sets the scene up again every `frames` frames: for rounds that are simplest to start afresh.
 std::function<void(TestHarness&, int)> Again(std::function<bool(TestHarness&)> setUp, int frames) {
     return [=](TestHarness& h, int frame) {
@@ -129,10 +147,7 @@ bool Lobby(TestHarness& h) {
 std::function<bool(TestHarness&)> TakeSpin(const char* scene, const char* code,
                                            std::function<void(TakeGameController&)> before = {}) {
     return [=](TestHarness& h) {
-        gameData::gameCode = code;
-        StartClock(h);
-        h.Load(scene);
-        h.Step(kFrame);
+        EnterTimed(h, scene, code);
         TakeGameController* game = TakeGame(h);
         if (!game || !game->wheelSpinner) return false;
         for (size_t i = 0; i < game->BetPosButtons.size() && i < 160; i += 4)
@@ -193,10 +208,7 @@ struct SpinRound {
 // A chase-light game with a chip on every position, inside the chase.
 std::function<bool(TestHarness&)> Chase(const char* scene, const char* code) {
     return [=](TestHarness& h) {
-        gameData::gameCode = code;
-        StartClock(h);
-        h.Load(scene);
-        h.Step(kFrame);
+        EnterTimed(h, scene, code);
         auto* game = FindInScene<ChaseLightGame>(h);
         if (!game || !game->winAnimationController) return false;
         for (auto& position : game->BetPosButtons) game->PlaceBet(0, *position);
@@ -216,6 +228,17 @@ void KeepChasing(TestHarness& h, int frame) {
     h.RunFor(1.5);
 }
 
+// The fake sockets of the socket games; they outlive every harness that holds one.
+platform::FakeWebSocketFactory& Sockets() {
+    static platform::FakeWebSocketFactory fakes;
+    return fakes;
+}
+
+// The socket the scene loaded last opened.
+platform::FakeWebSocket& LastSocket() {
+    return Sockets()[Sockets().Count() - 1];
+}
+
 // A long deal: 48 cards that miss the house card (the 3 of Hearts) before the one that matches.
 std::string LongDealFrame() {
     std::string cards;
@@ -228,13 +251,10 @@ std::string LongDealFrame() {
 
 // Andar Bahar on a fake socket: joined, three stakes placed, the cards being dealt.
 bool AndarBaharDeal(TestHarness& h) {
-    static platform::FakeWebSocketFactory fakes;  // outlives every harness that holds its sockets
+    platform::FakeWebSocketFactory& fakes = Sockets();
     platform::NetworkSystem::Of(h.GetEngine()).UseWebSockets(fakes.Factory());
     const size_t made = fakes.Count();
-    gameData::gameCode = "G-14";
-    StartClock(h);
-    h.Load("AndarBahar");
-    h.Step(kFrame);
+    EnterTimed(h, "AndarBahar", "G-14");
     auto* game = FindInScene<AndarBahar>(h);
     if (!game || fakes.Count() != made + 1) return false;
     platform::FakeWebSocket* socket = &fakes[made];
@@ -248,6 +268,103 @@ bool AndarBaharDeal(TestHarness& h) {
     socket->ServerSends(LongDealFrame());
     h.RunFor(8);  // the draw, the house card, and some cards dealt
     return true;
+}
+
+// The Blue or Green roulette joined at `now` far from the closing second, with chips on 60 positions
+// and the wheel spinning to the drawn number.
+void JoinAndSpin(TestHarness& h, int now) {
+    auto* game = FindInScene<managerBlueRoulette>(h);
+    LastSocket().ServerSends(R"({"messsage":"initial_start","currentServerTimeStamp":)" +
+                             std::to_string(now) + R"(,"nextDrawTimeStamp":)" + std::to_string(now + 35) +
+                             R"(,"win_no":26})");
+    h.RunFor(0.5);
+    if (game->Cycle().Book().TotalBet() == 0) {
+        gameData::coinValue = 10;
+        for (size_t i = 0; i < game->BetPosButtons.size() && game->Cycle().Book().TotalBet() < 600; i += 2)
+            game->PlaceBet(0, *game->BetPosButtons[i]);
+    }
+    game->wheelSpinner->SpinToNumber(17);
+    h.RunFor(0.5);
+}
+
+std::function<bool(TestHarness&)> SocketRouletteSpin(const char* scene) {
+    return [=](TestHarness& h) {
+        platform::NetworkSystem::Of(h.GetEngine()).UseWebSockets(Sockets().Factory());
+        const size_t made = Sockets().Count();
+        gameData::gameName = scene;
+        h.Load(scene);
+        h.Step(kFrame);
+        auto* game = FindInScene<managerBlueRoulette>(h);
+        if (!game || !game->wheelSpinner || Sockets().Count() != made + 1) return false;
+        LastSocket().ServerOpens();
+        h.Step(kFrame);
+        JoinAndSpin(h, 1000);
+        return true;
+    };
+}
+
+// Stays in the spin: every 5 s lets it end and joins the next round.
+void KeepSocketRouletteSpinning(TestHarness& h, int frame) {
+    if (frame == 0 || frame % 300 != 0) return;
+    h.RunFor(3);
+    JoinAndSpin(h, 1000 + 10 * (frame / 300));
+}
+
+// Roruzo Zad with stakes on 200 positions over its three boards (all of the Single, 90 of the Double,
+// 100 of the Triple) and the three wheels turning.
+void SpinRoruzoZad(TestHarness& h) {
+    TplFun* game = FindInScene<TplFun>(h);
+    for (auto* wheel : {game->wheel1.Get(), game->wheel2.Get(), game->wheel3.Get()}) wheel->SpinTo(7);
+    h.RunFor(1);  // into the spin
+}
+
+bool RoruzoZadSpin(TestHarness& h) {
+    gameData::totalGameTime = 90;
+    EnterTimed(h, "RoruzoZad", "G-22");
+    auto* game = FindInScene<TplFun>(h);
+    if (!game) return false;
+    game->ZoomOffClicked();
+    for (size_t p = 0; p < game->BetPosButtons.size(); ++p)
+        if (p < 100 || (p >= 110 && p < 210)) game->PlaceBet(0, *game->BetPosButtons[p]);
+    h.RunFor(1);
+    SpinRoruzoZad(h);
+    return true;
+}
+
+// Inside the 8.1 s spin: every 5 s lets it end and starts the next.
+void KeepRoruzoZadSpinning(TestHarness& h, int frame) {
+    if (frame == 0 || frame % 300 != 0) return;
+    h.RunFor(7.5);
+    SpinRoruzoZad(h);
+}
+
+// A ten-number wheel game with a chip on every position, the wheel turning.
+TenNumberWheelSpinner* TenNumberWheel(TestHarness& h) {
+    auto* game = TakeGame(h);
+    return game ? dynamic_cast<TenNumberWheelSpinner*>(game->wheelSpinner.Get()) : nullptr;
+}
+
+std::function<bool(TestHarness&)> TenNumberSpin(const char* scene, const char* code) {
+    return [=](TestHarness& h) {
+        EnterTimed(h, scene, code);
+        TakeGameController* game = TakeGame(h);
+        TenNumberWheelSpinner* wheel = TenNumberWheel(h);
+        if (!wheel) return false;
+        for (auto& position : game->BetPosButtons) game->PlaceBet(0, *position);
+        h.RunFor(1);
+        wheel->SpinToNumber(7);
+        h.RunFor(1);  // into the spin
+        return true;
+    };
+}
+
+// Every 5 s lets the spin stop and starts the next.
+void KeepTenNumberSpinning(TestHarness& h, int frame) {
+    if (frame == 0 || frame % 300 != 0) return;
+    TenNumberWheelSpinner* wheel = TenNumberWheel(h);
+    while (wheel->isSpinning) h.Step(kFrame);
+    wheel->SpinToNumber((frame / 300 * 7 + 7) % 10);
+    h.RunFor(1);
 }
 
 // Plinko with the ball on its way down; the next drop starts once it has landed.
@@ -279,6 +396,17 @@ const SceneCase kScenes[] = {
     {"AndarBahar", [](platform::Scene& s) { scenes::BuildAndarBaharScene(s); }, AndarBaharDeal,
      Again(AndarBaharDeal, 900)},
     {"Plinko", scenes::BuildPlinkoScene, PlinkoDrop, KeepDropping},
+    {"BlueRoulette",
+     [](platform::Scene& s) { scenes::BuildBlueRouletteScene(s, scenes::RouletteColourway::Blue); },
+     SocketRouletteSpin("BlueRoulette"), KeepSocketRouletteSpinning},
+    {"GreenRoulette",
+     [](platform::Scene& s) { scenes::BuildBlueRouletteScene(s, scenes::RouletteColourway::Green); },
+     SocketRouletteSpin("GreenRoulette"), KeepSocketRouletteSpinning},
+    {"RoruzoZad", scenes::BuildRoruzoZadScene, RoruzoZadSpin, KeepRoruzoZadSpinning},
+    {"YellowVeradiver", scenes::BuildYellowVeradiverScene, TenNumberSpin("YellowVeradiver", "G-18"),
+     KeepTenNumberSpinning},
+    {"GreenVeradiver", scenes::BuildGreenVeradiverScene, TenNumberSpin("GreenVeradiver", "G-21"),
+     KeepTenNumberSpinning},
 };
 
 // One scene on the headless harness with a fake network, a private login store and, when asked, a

@@ -16,6 +16,8 @@ struct PlayedSound {
 
 class SilentAudioBackend : public AudioBackend {
 public:
+    // Room for a game's worth of sounds, so recording one allocates nothing in a frame of play.
+    SilentAudioBackend() { played_.reserve(256); }
     bool Play(const AudioClipPtr& clip) override;
     void StopAll() override { ++stops_; }
     void SetMasterVolume(float volume) override { volume_ = volume; }

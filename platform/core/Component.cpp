@@ -66,17 +66,17 @@ void Component::InvokeRealtime(const std::string& name, double seconds, std::fun
 void Component::InvokeRepeating(const std::string& name, double delay, double rate) {
     GetEngine().ScheduleCall(this, name, delay, rate, false, nullptr);
 }
-void Component::CancelInvoke(const std::string& name) {
-    GetEngine().CancelCalls(this, &name);
+void Component::CancelInvoke(std::string_view name) {
+    GetEngine().CancelCalls(this, name);
 }
 void Component::CancelInvoke() {
-    GetEngine().CancelCalls(this, nullptr);
+    GetEngine().CancelCalls(this, std::nullopt);
 }
-bool Component::IsInvoking(const std::string& name) const {
-    return GetEngine().HasCall(this, &name);
+bool Component::IsInvoking(std::string_view name) const {
+    return GetEngine().HasCall(this, name);
 }
 bool Component::IsInvoking() const {
-    return GetEngine().HasCall(this, nullptr);
+    return GetEngine().HasCall(this, std::nullopt);
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
@@ -121,18 +121,19 @@ void Component::StopRoutine(RoutineHandle handle) {
 }
 
 void Component::StopAllRoutines() {
-    std::vector<std::unique_ptr<RoutineState>> dying;
-    std::vector<std::unique_ptr<RoutineState>> keep;
-    for (auto& r : routines_) {
-        if (r->running) {
-            r->killRequested = true;
-            keep.push_back(std::move(r));
-        } else {
-            dying.push_back(std::move(r));
+    // In place, so stopping costs no list: a routine running now is asked to stop; each other one leaves
+    // the list before it is destroyed, so the list is consistent while its destruction runs.
+    const size_t listed = routines_.size();
+    size_t i = 0;
+    for (size_t seen = 0; seen < listed && i < routines_.size(); ++seen) {
+        if (routines_[i]->running) {
+            routines_[i++]->killRequested = true;
+            continue;
         }
+        std::unique_ptr<RoutineState> ended = std::move(routines_[i]);
+        routines_.erase(routines_.begin() + static_cast<std::ptrdiff_t>(i));
+        ended.reset();
     }
-    routines_ = std::move(keep);
-    dying.clear();
 }
 
 bool Component::IsRunning(RoutineHandle handle) const {

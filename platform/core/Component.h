@@ -43,9 +43,10 @@ public:
     void InvokeRealtime(const std::string& name, double seconds);
     void InvokeRealtime(const std::string& name, double seconds, std::function<void()> call);
     void InvokeRepeating(const std::string& name, double delay, double rate);
-    void CancelInvoke(const std::string& name);
+    // A view, so naming the call with a literal copies nothing.
+    void CancelInvoke(std::string_view name);
     void CancelInvoke();
-    bool IsInvoking(const std::string& name) const;
+    bool IsInvoking(std::string_view name) const;
     bool IsInvoking() const;
 
     // Routines run up to their first wait now; the engine resumes them each frame.

@@ -99,7 +99,7 @@ void Engine::UnregisterComponent(Component* component) {
         if (p == component) p = nullptr;
     for (auto& p : pendingStartSwap_)
         if (p == component) p = nullptr;
-    CancelCalls(component, nullptr);
+    CancelCalls(component, std::nullopt);
 }
 
 void Engine::StartNewComponents() {
@@ -140,7 +140,7 @@ void Engine::ScheduleCall(Component* owner, const std::string& name, double dela
                       ++callSeq_, std::move(call), true, frame_});
 }
 
-void Engine::CancelCalls(const Component* owner, const std::string* name) {
+void Engine::CancelCalls(const Component* owner, std::optional<std::string_view> name) {
     for (auto& c : calls_)
         if (c.live && c.owner == owner && (!name || c.name == *name)) {
             c.live = false;
@@ -148,7 +148,7 @@ void Engine::CancelCalls(const Component* owner, const std::string* name) {
         }
 }
 
-bool Engine::HasCall(const Component* owner, const std::string* name) const {
+bool Engine::HasCall(const Component* owner, std::optional<std::string_view> name) const {
     for (auto& c : calls_)
         if (c.live && c.owner == owner && (!name || c.name == *name)) return true;
     return false;

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -77,8 +79,9 @@ public:
     void UnregisterComponent(Component* component);
     void ScheduleCall(Component* owner, const std::string& name, double delay, double repeat, bool realtime,
                       std::function<void()> call);
-    void CancelCalls(const Component* owner, const std::string* name);
-    bool HasCall(const Component* owner, const std::string* name) const;
+    // Every call of `owner`, or only those named `name`.
+    void CancelCalls(const Component* owner, std::optional<std::string_view> name);
+    bool HasCall(const Component* owner, std::optional<std::string_view> name) const;
     void RegisterRoutine(RoutineState* state);
     void UnregisterRoutine(RoutineState* state);
     void ResumeRoutine(RoutineState* state);

@@ -48,6 +48,8 @@ void Log::Error(std::string_view text) {
 }
 
 LogCapture::LogCapture() {
+    text_.reserve(64 * 1024);
+    recorded_.reserve(1024);
     std::lock_guard lock(captureMutex);
     activeCapture = this;
 }
@@ -59,12 +61,16 @@ LogCapture::~LogCapture() {
 
 void LogCapture::Record(LogLevel level, std::string_view text) {
     std::lock_guard lock(mutex_);
-    lines_.push_back({level, std::string(text)});
+    recorded_.push_back({level, text_.size(), text.size()});
+    text_.append(text);
 }
 
 std::vector<LogLine> LogCapture::Lines() const {
     std::lock_guard lock(mutex_);
-    return lines_;
+    std::vector<LogLine> lines;
+    lines.reserve(recorded_.size());
+    for (const Recorded& r : recorded_) lines.push_back({r.level, text_.substr(r.start, r.length)});
+    return lines;
 }
 
 std::vector<std::string> LogCapture::Texts() const {
@@ -80,14 +86,16 @@ bool LogCapture::Contains(std::string_view fragment) const {
 size_t LogCapture::Count(std::string_view fragment) const {
     std::lock_guard lock(mutex_);
     size_t n = 0;
-    for (auto& l : lines_)
-        if (l.text.find(fragment) != std::string::npos) ++n;
+    const std::string_view all = text_;
+    for (const Recorded& r : recorded_)
+        if (all.substr(r.start, r.length).find(fragment) != std::string_view::npos) ++n;
     return n;
 }
 
 void LogCapture::Clear() {
     std::lock_guard lock(mutex_);
-    lines_.clear();
+    text_.clear();
+    recorded_.clear();
 }
 
 }  // namespace platform

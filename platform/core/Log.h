@@ -40,8 +40,17 @@ public:
     void Record(LogLevel level, std::string_view text);
 
 private:
+    struct Recorded {
+        LogLevel level;
+        size_t start;
+        size_t length;
+    };
+
+    // Every line's text one after the other, with room made up front: recording a line allocates nothing
+    // until that room is used, so a frame that logs still counts as the client's own in the benchmarks.
     mutable std::mutex mutex_;
-    std::vector<LogLine> lines_;
+    std::string text_;
+    std::vector<Recorded> recorded_;
 };
 
 }  // namespace platform

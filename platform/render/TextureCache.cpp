@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -14,22 +15,26 @@ namespace {
 // A text line not drawn for this many frames (about five seconds at 60 fps) is freed.
 constexpr uint64_t kTextIdleFrames = 300;
 constexpr uint64_t kSweepEveryFrames = 60;
+// Entries made up front, and the most kept for reuse; text keys are made with room for a line this long.
+constexpr size_t kSpareEntries = 256;
+constexpr size_t kMostSpareEntries = 512;
+constexpr size_t kSpareTextRoom = 48;
+// Pixels converted at a time on their way into a texture.
+constexpr size_t kBandPixels = 64 * 1024;
 
-// ARGB8888 is the format SDL's fast blending paths are written for (the software renderer above all).
-SDL_Texture* MakeTexture(SDL_Renderer* renderer, int w, int h, const uint8_t* rgba) {
-    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
-    if (!t) {
-        Log::Error(std::string("Renderer: cannot make a texture: ") + SDL_GetError());
-        return nullptr;
-    }
-    std::vector<Uint32> argb(static_cast<size_t>(w) * h);
-    for (size_t i = 0; i < argb.size(); ++i) {
-        const uint8_t* p = rgba + i * 4;
-        argb[i] = (Uint32{p[3]} << 24) | (Uint32{p[0]} << 16) | (Uint32{p[1]} << 8) | Uint32{p[2]};
-    }
-    SDL_UpdateTexture(t, nullptr, argb.data(), w * 4);
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    return t;
+// Keeps a node let go of for the next entry, up to a bound.
+template <class Node>
+void Keep(std::vector<Node>& spares, Node node) {
+    if (spares.size() < kMostSpareEntries) spares.push_back(std::move(node));
+}
+
+// The last spare, or an empty node.
+template <class Node>
+Node TakeSpare(std::vector<Node>& spares) {
+    if (spares.empty()) return {};
+    Node node = std::move(spares.back());
+    spares.pop_back();
+    return node;
 }
 
 // A white line of text; no texture when the font cannot draw it.
@@ -55,8 +60,62 @@ void DestroyGlyphs(const TextureCache::DigitGlyphs& digits) {
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
+    argb_.reserve(kBandPixels);
     const uint8_t white[4] = {255, 255, 255, 255};
-    white_ = MakeTexture(renderer_, 1, 1, white);
+    white_ = MakeTexture(1, 1, white);
+    sprites_.reserve(kSpareEntries * 4);
+    spareSprites_.reserve(kMostSpareEntries);
+    spareTexts_.reserve(kMostSpareEntries);
+    for (size_t i = 0; i < kSpareEntries; ++i) {
+        spareSprites_.push_back(sprites_.extract(sprites_.try_emplace(i).first));
+        auto made = texts_.try_emplace(TextKey{{}, static_cast<int>(i), false}).first;
+        spareTexts_.push_back(texts_.extract(made));
+        spareTexts_.back().key().text.reserve(kSpareTextRoom);
+    }
+}
+
+// ARGB8888 is the format SDL's fast blending paths are written for (the software renderer above all).
+SDL_Texture* TextureCache::MakeTexture(int w, int h, const uint8_t* rgba) {
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!t) {
+        Log::Error(std::string("Renderer: cannot make a texture: ") + SDL_GetError());
+        return nullptr;
+    }
+    // Converted a band of rows at a time into the kept buffer, so a picture of any size allocates nothing.
+    const int rows = std::max(1, static_cast<int>(argb_.capacity()) / std::max(1, w));
+    for (int top = 0; top < h; top += rows) {
+        const SDL_Rect band{0, top, w, std::min(rows, h - top)};
+        argb_.resize(static_cast<size_t>(w) * band.h);
+        const uint8_t* p = rgba + static_cast<size_t>(top) * w * 4;
+        for (Uint32& out : argb_) {
+            out = (Uint32{p[3]} << 24) | (Uint32{p[0]} << 16) | (Uint32{p[1]} << 8) | Uint32{p[2]};
+            p += 4;
+        }
+        SDL_UpdateTexture(t, &band, argb_.data(), w * 4);
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return t;
+}
+
+TextureCache::SpriteEntry& TextureCache::NewSpriteEntry(uint64_t id) {
+    SpriteMap::node_type node = TakeSpare(spareSprites_);
+    if (node.empty()) return sprites_[id];
+    node.key() = id;
+    node.mapped() = SpriteEntry{};
+    return sprites_.insert(std::move(node)).position->second;
+}
+
+void TextureCache::AddTextEntry(const std::string& text, int pixelSize, bool bold, const TextEntry& entry) {
+    TextMap::node_type node = TakeSpare(spareTexts_);
+    if (node.empty()) {
+        texts_.emplace(TextKey{text, pixelSize, bold}, entry);
+        return;
+    }
+    node.key().text.assign(text);
+    node.key().pixelSize = pixelSize;
+    node.key().bold = bold;
+    node.mapped() = entry;
+    texts_.insert(std::move(node));
 }
 
 TextureCache::~TextureCache() {
@@ -72,14 +131,15 @@ TextureCache::~TextureCache() {
 
 TextureCache::SpriteTexture TextureCache::ForSprite(const SpritePtr& sprite) {
     if (!sprite) return {white_, true, 1, 1};
-    SpriteEntry& e = sprites_[sprite->Id()];
+    auto found = sprites_.find(sprite->Id());
+    SpriteEntry& e = found != sprites_.end() ? found->second : NewSpriteEntry(sprite->Id());
     if (e.texture.texture && e.version == sprite->Version()) return e.texture;
     if (e.texture.texture) SDL_DestroyTexture(e.texture.texture);
     const auto& pixels = sprite->Pixels();
     bool opaque = true;
     for (size_t i = 3; i < pixels.size() && opaque; i += 4) opaque = pixels[i] == 255;
-    e.texture = {MakeTexture(renderer_, sprite->Width(), sprite->Height(), pixels.data()), opaque,
-                 sprite->Width(), sprite->Height()};
+    e.texture = {MakeTexture(sprite->Width(), sprite->Height(), pixels.data()), opaque, sprite->Width(),
+                 sprite->Height()};
     e.version = sprite->Version();
     e.sprite = sprite;
     return e.texture;
@@ -158,7 +218,7 @@ TextureCache::TextTexture TextureCache::ForText(const std::string& text, int pix
     }
     TextTexture made;
     if (TTF_Font* font = fonts.Font(pixelSize, bold)) made = RenderLine(renderer_, font, text.c_str());
-    texts_.emplace(TextKey{text, pixelSize, bold}, TextEntry{made, frame_});
+    AddTextEntry(text, pixelSize, bold, TextEntry{made, frame_});
     return made;
 }
 
@@ -203,7 +263,7 @@ void TextureCache::EndFrame() {
         if (e.sprite.expired()) {
             if (e.texture.texture) SDL_DestroyTexture(e.texture.texture);
             if (e.stretched) SDL_DestroyTexture(e.stretched);
-            it = sprites_.erase(it);
+            Keep(spareSprites_, sprites_.extract(it++));
             continue;
         }
         if (e.stretched && frame_ - e.lastStretchedUse > kTextIdleFrames) {
@@ -215,7 +275,7 @@ void TextureCache::EndFrame() {
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (frame_ - it->second.lastUsed > kTextIdleFrames) {
             if (it->second.texture.texture) SDL_DestroyTexture(it->second.texture.texture);
-            it = texts_.erase(it);
+            Keep(spareTexts_, texts_.extract(it++));
         } else {
             ++it;
         }

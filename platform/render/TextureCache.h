@@ -2,7 +2,9 @@
 // its pixels change, freed once the sprite is gone) and one white texture per text line, font size and
 // weight (tinted at draw time, so a colour change costs nothing; freed when unused for a few seconds); a line
 // of digits and colons (a clock, a counter) is drawn from one texture per glyph instead, made once per font
-// size and weight, so a value that changes every second makes no texture.
+// size and weight, so a value that changes every second makes no texture. Entries let go of keep their
+// storage for the next ones (and a few are made up front), so a new picture or text line costs its texture
+// but no heap allocation.
 #pragma once
 
 #include <array>
@@ -12,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/ui/Sprite.h"
 
@@ -112,13 +115,22 @@ private:
         bool operator()(const auto& a, const auto& b) const { return V(a) < V(b); }
     };
 
+    using SpriteMap = std::unordered_map<uint64_t, SpriteEntry>;
+    using TextMap = std::map<TextKey, TextEntry, TextKeyLess>;
+
+    SDL_Texture* MakeTexture(int w, int h, const uint8_t* rgba);
     SDL_Texture* Stretch(SDL_Texture* source, int w, int h);
+    SpriteEntry& NewSpriteEntry(uint64_t id);
+    void AddTextEntry(const std::string& text, int pixelSize, bool bold, const TextEntry& entry);
     void MakeDigitGlyphs(DigitGlyphs& digits, int pixelSize, bool bold, FontCache& fonts);
 
     SDL_Renderer* renderer_;
     SDL_Texture* white_ = nullptr;
-    std::unordered_map<uint64_t, SpriteEntry> sprites_;
-    std::map<TextKey, TextEntry, TextKeyLess> texts_;
+    SpriteMap sprites_;
+    TextMap texts_;
+    std::vector<SpriteMap::node_type> spareSprites_;
+    std::vector<TextMap::node_type> spareTexts_;
+    std::vector<uint32_t> argb_;         // a sprite's pixels on their way into a texture
     std::map<int, DigitGlyphs> digits_;  // key: pixel size * 2 + bold
     uint64_t frame_ = 0;
     bool canStretch_ = true;

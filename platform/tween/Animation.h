@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <memory_resource>
 #include <vector>
 
 #include "platform/core/Ref.h"
@@ -23,7 +24,11 @@ namespace detail {
 
 class Animation {
 public:
-    Animation(double duration, Ease ease) : duration_(duration), ease_(ease) {}
+    // The manager makes animations in its pool; their lists use the same pool.
+    using allocator_type = std::pmr::polymorphic_allocator<>;
+
+    Animation(double duration, Ease ease, const allocator_type& memory = {})
+        : duration_(duration), ease_(ease), links_(memory) {}
     virtual ~Animation() = default;
     Animation(const Animation&) = delete;
     Animation& operator=(const Animation&) = delete;
@@ -116,7 +121,7 @@ private:
     bool completedInParent_ = false;
     int pass_ = 0;
     double pos_ = 0;
-    std::vector<Link> links_;
+    std::pmr::vector<Link> links_;
     std::function<void()> onComplete_;
     std::function<void()> onUpdate_;
     std::function<void()> onKill_;

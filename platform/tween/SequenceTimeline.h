@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <memory_resource>
 #include <vector>
 
 #include "platform/tween/Animation.h"
@@ -14,7 +15,8 @@ namespace platform::detail {
 
 class SequenceTimeline : public Animation {
 public:
-    SequenceTimeline() : Animation(0, Ease::Linear) {}
+    explicit SequenceTimeline(const allocator_type& memory = {})
+        : Animation(0, Ease::Linear, memory), items_(memory) {}
 
     void Append(Animation* tween);
     // At the start of the element added last (a tween or an interval).
@@ -46,7 +48,7 @@ private:
     void Walk(double from, double to, bool firesCallbacks);
     bool Visit(Item& item, double from, double to, bool firesCallbacks);
 
-    std::vector<Item> items_;
+    std::pmr::vector<Item> items_;
     double lastStart_ = 0;
     double position_ = 0;  // the timeline position shown last
 };

@@ -15,12 +15,35 @@ TweenManager* liveManager = nullptr;
 uint64_t nextSerial = 1;
 }  // namespace
 
-TweenManager::TweenManager() : serial_(nextSerial++) {
+void* TweenManager::CountedHeap::do_allocate(size_t bytes, size_t align) {
+    ++blocks;
+    return std::pmr::new_delete_resource()->allocate(bytes, align);
+}
+
+void TweenManager::CountedHeap::do_deallocate(void* p, size_t bytes, size_t align) {
+    std::pmr::new_delete_resource()->deallocate(p, bytes, align);
+}
+
+TweenManager::TweenManager() : memory_(&heap_), serial_(nextSerial++) {
     liveManager = this;
+    // Room for a busy scene's tweens, so a burst of new ones does not grow the lists in a frame of play.
+    constexpr size_t kRoom = 256;
+    slots_.reserve(kRoom);
+    freeSlots_.reserve(kRoom);
+    running_.reserve(kRoom);
+    added_.reserve(kRoom);
 }
 
 TweenManager::~TweenManager() {
     if (liveManager == this) liveManager = nullptr;
+    for (Slot& slot : slots_) Destroy(slot);
+}
+
+void TweenManager::Destroy(Slot& slot) {
+    if (!slot.animation) return;
+    detail::Animation* animation = std::exchange(slot.animation, nullptr);
+    animation->~Animation();
+    memory_.deallocate(animation, slot.bytes, slot.align);
 }
 
 TweenManager* TweenManager::ForCurrentEngine() {
@@ -36,7 +59,7 @@ TweenManager* TweenManager::Find(uint64_t serial) {
     return liveManager && liveManager->serial_ == serial ? liveManager : nullptr;
 }
 
-TweenHandle TweenManager::Add(std::unique_ptr<detail::Animation> animation) {
+TweenHandle TweenManager::Add(detail::Animation* animation, size_t bytes, size_t align) {
     uint32_t index;
     if (!freeSlots_.empty()) {
         index = freeSlots_.back();
@@ -45,19 +68,21 @@ TweenHandle TweenManager::Add(std::unique_ptr<detail::Animation> animation) {
         index = static_cast<uint32_t>(slots_.size());
         slots_.emplace_back();
     }
-    slots_[index].animation = std::move(animation);
+    slots_[index].animation = animation;
+    slots_[index].bytes = bytes;
+    slots_[index].align = align;
     added_.push_back(index);
     return TweenHandle(serial_, index, slots_[index].generation);
 }
 
 detail::Animation* TweenManager::Resolve(uint32_t slot, uint32_t generation) const {
     if (slot >= slots_.size() || slots_[slot].generation != generation) return nullptr;
-    return slots_[slot].animation.get();
+    return slots_[slot].animation;
 }
 
 detail::Animation* TweenManager::ParentOf(uint32_t slot, uint32_t generation) const {
     if (!Resolve(slot, generation) || slots_[slot].parent < 0) return nullptr;
-    return slots_[static_cast<size_t>(slots_[slot].parent)].animation.get();
+    return slots_[static_cast<size_t>(slots_[slot].parent)].animation;
 }
 
 detail::Animation* TweenManager::Adopt(const TweenHandle& sequence, const TweenHandle& tween) {
@@ -95,7 +120,7 @@ void TweenManager::StepFrame(Engine& engine, double dt) {
     MergeAdded();  // made earlier this frame: they see this frame's time
     for (size_t i = 0; i < running_.size(); ++i) {
         const Slot& slot = slots_[running_[i]];
-        detail::Animation* animation = slot.animation.get();
+        detail::Animation* animation = slot.animation;
         if (!animation || slot.parent >= 0) continue;
         animation->Advance(animation->RealTime() ? realDt : gameDt);
     }
@@ -121,7 +146,7 @@ void TweenManager::Collect() {
 void TweenManager::Free(uint32_t index) {
     Slot& slot = slots_[index];
     for (uint32_t child : slot.children) Free(child);
-    slot.animation.reset();
+    Destroy(slot);
     slot.children.clear();
     slot.parent = -1;
     ++slot.generation;
@@ -132,7 +157,7 @@ int TweenManager::KillTweensOf(const Trackable& target, bool complete) {
     const void* id = &target;
     int ended = 0;
     auto visit = [&](uint32_t index) {
-        detail::Animation* animation = slots_[index].animation.get();
+        detail::Animation* animation = slots_[index].animation;
         if (!animation || slots_[index].parent >= 0 || !animation->Active() || !animation->LinkedTo(id))
             return;
         if (complete)

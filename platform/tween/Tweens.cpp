@@ -1,8 +1,6 @@
 // The factories behind Tweens.h: they make the animation and hand it to the running engine's manager.
 #include "platform/tween/Tweens.h"
 
-#include <memory>
-
 #include "platform/tween/SequenceTimeline.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/ValueTween.h"
@@ -12,7 +10,7 @@ namespace {
 
 class Pause : public detail::Animation {
 public:
-    Pause() : Animation(0, Ease::Linear) {}
+    explicit Pause(const allocator_type& memory = {}) : Animation(0, Ease::Linear, memory) {}
 
 protected:
     void RenderPass(int, double) override {}
@@ -23,10 +21,10 @@ Tweener<V> MakeValueTween(std::function<V()> get, std::function<void(V)> set, V 
                           const Trackable& target) {
     TweenManager* manager = TweenManager::ForCurrentEngine();
     if (!manager) return {};
-    auto tween =
-        std::make_unique<detail::ValueTween<V>>(std::move(get), std::move(set), end, std::max(0.0, duration));
+    auto [handle, tween] =
+        manager->Make<detail::ValueTween<V>>(std::move(get), std::move(set), end, std::max(0.0, duration));
     tween->AddLink(target);
-    return Tweener<V>(manager->Add(std::move(tween)));
+    return Tweener<V>(handle);
 }
 
 }  // namespace
@@ -51,19 +49,19 @@ Tweener<Vec2> To(std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 
 Sequence NewSequence(const Trackable& owner) {
     TweenManager* manager = TweenManager::ForCurrentEngine();
     if (!manager) return {};
-    auto sequence = std::make_unique<detail::SequenceTimeline>();
+    auto [handle, sequence] = manager->Make<detail::SequenceTimeline>();
     sequence->AddLink(owner);
-    return Sequence(manager->Add(std::move(sequence)));
+    return Sequence(handle);
 }
 
 DelayedCallHandle DelayedCall(double seconds, std::function<void()> call, const Trackable& owner) {
     TweenManager* manager = TweenManager::ForCurrentEngine();
     if (!manager) return {};
-    auto pause = std::make_unique<Pause>();
+    auto [handle, pause] = manager->Make<Pause>();
     pause->AddLink(owner);
     pause->SetDelay(seconds);
     pause->OnComplete(std::move(call));
-    return DelayedCallHandle(manager->Add(std::move(pause)));
+    return DelayedCallHandle(handle);
 }
 
 int KillTweensOf(const Trackable& target, bool complete) {

@@ -18,8 +18,11 @@ public:
     using Getter = std::function<V()>;
     using Setter = std::function<void(V)>;
 
-    ValueTween(Getter get, Setter set, V end, double duration)
-        : Animation(duration, kDefaultTweenEase), get_(std::move(get)), set_(std::move(set)), target_(end) {}
+    ValueTween(Getter get, Setter set, V end, double duration, const allocator_type& memory = {})
+        : Animation(duration, kDefaultTweenEase, memory),
+          get_(std::move(get)),
+          set_(std::move(set)),
+          target_(end) {}
 
     void SetFrom(V from) {
         start_ = from;

@@ -64,7 +64,13 @@ private:
     float bestFitMin_ = 0;
     TextAnchor alignment_ = TextAnchor::MiddleCenter;
 
+    // Has room for one line from the start (a copy too), so the first layout of a one-line text, often in
+    // the first frame that shows it, allocates nothing.
     struct LayoutCache {
+        LayoutCache() { lines.reserve(1); }
+        LayoutCache(const LayoutCache& other) : LayoutCache() { *this = other; }
+        LayoutCache& operator=(const LayoutCache&) = default;
+
         uint64_t generation = 0;
         float width = -1;
         float height = -1;

@@ -39,29 +39,43 @@ uint64_t TextMeasurerGeneration() {
 }
 
 namespace {
+// Writes line `n` of `out`, reusing the string a line there had before, so breaking a short text anew
+// allocates nothing.
+void PutLine(std::vector<TextLine>& out, size_t& n, std::string_view text, float width) {
+    if (n == out.size()) out.emplace_back();
+    out[n].text.assign(text);
+    out[n].width = width;
+    ++n;
+}
+
+// Words are split at single spaces (two spaces hold an empty word), so a line is always the stretch of
+// the paragraph from its first word to its last; spaces before a line's first word are dropped.
 void WrapParagraph(std::string_view para, float size, bool bold, float maxWidth, const TextMeasurer& m,
-                   std::vector<TextLine>& out) {
+                   std::vector<TextLine>& out, size_t& n) {
     if (maxWidth <= 0) {
-        out.push_back({std::string(para), m.Width(para, size, bold)});
+        PutLine(out, n, para, m.Width(para, size, bold));
         return;
     }
-    std::string line;
+    std::string_view line;
+    size_t lineStart = 0;
     size_t pos = 0;
     while (pos <= para.size()) {
-        size_t space = para.find(' ', pos);
-        std::string_view word =
-            para.substr(pos, space == std::string_view::npos ? para.size() - pos : space - pos);
-        std::string candidate = line.empty() ? std::string(word) : line + " " + std::string(word);
-        if (!line.empty() && m.Width(candidate, size, bold) > maxWidth) {
-            out.push_back({line, m.Width(line, size, bold)});
-            line = std::string(word);
-        } else {
-            line = std::move(candidate);
+        const size_t space = para.find(' ', pos);
+        const size_t wordEnd = space == std::string_view::npos ? para.size() : space;
+        bool startsLine = line.empty();
+        const size_t from = startsLine ? pos : lineStart;
+        std::string_view candidate = para.substr(from, wordEnd - from);  // the line and this word
+        if (!startsLine && m.Width(candidate, size, bold) > maxWidth) {
+            PutLine(out, n, line, m.Width(line, size, bold));
+            candidate = para.substr(pos, wordEnd - pos);
+            startsLine = true;
         }
+        if (startsLine) lineStart = pos;
+        line = candidate;
         if (space == std::string_view::npos) break;
         pos = space + 1;
     }
-    out.push_back({line, m.Width(line, size, bold)});
+    PutLine(out, n, line, m.Width(line, size, bold));
 }
 }  // namespace
 
@@ -74,16 +88,17 @@ std::vector<TextLine> BreakLines(std::string_view text, float size, bool bold, f
 
 void BreakLinesInto(std::string_view text, float size, bool bold, float maxWidth,
                     const TextMeasurer& measurer, std::vector<TextLine>& lines) {
-    lines.clear();
+    size_t n = 0;
     size_t start = 0;
     while (true) {
         size_t nl = text.find('\n', start);
         std::string_view para =
             text.substr(start, nl == std::string_view::npos ? text.size() - start : nl - start);
-        WrapParagraph(para, size, bold, maxWidth, measurer, lines);
+        WrapParagraph(para, size, bold, maxWidth, measurer, lines, n);
         if (nl == std::string_view::npos) break;
         start = nl + 1;
     }
+    lines.resize(n);  // keeps the strings of the lines still in use
 }
 
 }  // namespace platform

@@ -1,6 +1,10 @@
 // Refusals in the order they are checked, then the path and the moves.
 #include "Plinko/PlinkoBoard.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <string_view>
 #include <utility>
 
 #include "Plinko/PlinkoClearance.h"
@@ -51,7 +55,12 @@ PlinkoDropResult PlinkoBoard::FindPath(PlinkoPoint start, int slotIndex) const {
 void PlinkoBoard::Land() {
     if (!animating_) return;
     animating_ = false;
-    platform::Log::Info("Ball landed in server-selected slot " + std::to_string(droppingSlot_));
+    // Written on the stack: a landing happens in a frame of play, which allocates nothing.
+    constexpr std::string_view kLanded = "Ball landed in server-selected slot ";
+    std::array<char, kLanded.size() + 12> line{};
+    char* end = std::copy(kLanded.begin(), kLanded.end(), line.begin());
+    end = std::to_chars(end, line.data() + line.size(), droppingSlot_).ptr;
+    platform::Log::Info({line.data(), static_cast<size_t>(end - line.data())});
 }
 
 void PlinkoBoard::Stop() {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/tween/TweenManager.h"
 #include "platform/tween/Tweens.h"
 #include "tests/platform/tween/TweenStage.h"
 
@@ -191,6 +192,55 @@ TEST(TweenTest, KillEndsATweenWithOrWithoutCompletingIt) {
         tween.Kill();
         EXPECT_TRUE(fresh.IsActive());
     }
+}
+
+// Ended tweens give their memory back to the manager's pool and the next ones take it: round after round
+// of finished, killed and orphaned tweens (and a sequence) the pool takes nothing more from the heap, and
+// a killed or orphaned tween never calls back, not even once its memory holds a newer tween.
+TEST(TweenTest, EndedTweensLendTheirMemoryToNewOnesAndNeverCallBack) {
+    Stage s;
+    TweenManager* manager = TweenManager::ForCurrentEngine();
+    ASSERT_NE(manager, nullptr);
+    struct Counts {
+        int updates = 0, completes = 0, kills = 0;
+    };
+    Counts finished, killed, orphaned, sequenced;
+    auto counted = [](auto tween, Counts& c) {
+        return tween.OnUpdate([&c] { ++c.updates; }).OnComplete([&c] { ++c.completes; }).OnKill([&c] {
+            ++c.kills;
+        });
+    };
+    size_t heapAfterFirstRound = 0;
+    constexpr int kRounds = 20;
+    for (int round = 0; round < kRounds; ++round) {
+        Object* owner = s.h.Scenes().ActiveScene()->CreateObject("owner");
+        auto* ownerRect = owner->AddComponent<tween_test::FakeRect>();
+        counted(Tweens::MoveAnchoredX(*s.rect, float(round), 0.5), finished);
+        TweenHandle toKill = counted(Tweens::Fade(*s.group, 0, 1), killed);
+        counted(Tweens::MoveLocalX(*ownerRect, 5, 1), orphaned);
+        counted(Tweens::NewSequence(*s.obj)
+                    .Append(Tweens::Scale(*s.rect, 2, 0.2))
+                    .Join(Tweens::FillAmount(*s.image, 1, 0.2))
+                    .AppendCallback([] {}),
+                sequenced);
+        s.Run(0.25);
+        const Counts killedBefore = killed, orphanedBefore = orphaned;
+        toKill.Kill();
+        owner->Destroy();
+        s.Run(1);
+        EXPECT_EQ(killed.updates, killedBefore.updates);
+        EXPECT_EQ(orphaned.updates, orphanedBefore.updates + 1);  // the step of the frame it was destroyed in
+        if (round == 0) heapAfterFirstRound = manager->HeapBlocks();
+    }
+    EXPECT_EQ(manager->HeapBlocks(), heapAfterFirstRound);
+    EXPECT_EQ(manager->ActiveCount(), 0u);
+    EXPECT_EQ(finished.completes, kRounds);
+    EXPECT_EQ(finished.kills, kRounds);  // OnKill follows OnComplete
+    EXPECT_EQ(sequenced.completes, kRounds);
+    EXPECT_EQ(killed.completes, 0);
+    EXPECT_EQ(killed.kills, kRounds);
+    EXPECT_EQ(orphaned.completes + orphaned.kills, 0);
+    EXPECT_FLOAT_EQ(s.rect->anchored.x, float(kRounds - 1));
 }
 
 TEST(TweenTest, ATweenMayKillItselfFromItsOwnCallback) {
