@@ -54,7 +54,6 @@ protected:
         Click("Chip " + std::to_string(chip));
         Click("Table/Spot " + spot);
     }
-    double ServerBalance() { return h.Server().Players().Balance("demo").value_or(-1); }
     size_t SpinPosts() { return h.Server().Requests().ForPath(paths::kSmartBet).size(); }
     // The number whose pocket holds the ball.
     int NumberUnderBall() const {

@@ -54,7 +54,6 @@ protected:
         Click("Chip " + std::to_string(chip));
         Click("Number " + std::to_string(number));
     }
-    double ServerBalance() { return h.Server().Players().Balance("demo").value_or(-1); }
     size_t SpinPosts() { return h.Server().Requests().ForPath(paths::kSmartBet).size(); }
     bool TableOpen() const { return game->BetPosButtons[0]->IsInteractable(); }
     // Steps through the spin now running to the wheel's stop on the answer's number.
