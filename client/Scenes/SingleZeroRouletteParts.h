@@ -93,20 +93,12 @@ void BuildTable(platform::Object* canvas, Game& game, const RouletteTable& table
     const std::vector<SpritePtr> large = StakeChipSprites(static_cast<int>(def.cell.x * 0.52f));
     std::vector<BetPos*> positions;
     for (size_t i = 0; i < view.spots.size(); ++i) {
-        const RouletteSpotView& s = view.spots[i];
-        auto* pos = s.spot->AddComponent<BetPos>();
-        pos->Type = table.Position(i).type;
-        pos->betposName = table.Position(i).name;
-        pos->betIndex = static_cast<int>(i);
-        pos->coin = s.coin;
-        pos->valTxt = s.valTxt;
-        pos->winMarker = s.winMarker;
-        pos->glow = {Ref<Object>(s.glow)};
+        auto* pos = roulette::AttachBetPosition<BetPos>(view, table, i);
         const size_t covered = table.Position(i).numbers.size();
         pos->dispCoin = covered >= 2 && covered <= 6 ? small : large;
-        pos->AssignPayout();
-        auto* marker = s.winMarker->AddComponent<RouletteWinMarker>();
-        marker->image = s.winMarker->GetComponent<Image>();
+        Object* winMarker = view.spots[i].winMarker;
+        auto* marker = winMarker->AddComponent<RouletteWinMarker>();
+        marker->image = winMarker->GetComponent<Image>();
         positions.push_back(pos);
         game.BetPosButtons.push_back(pos);
     }
