@@ -26,6 +26,7 @@ void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
     if (!object_ || destroyed_ || !object_->ActiveInHierarchy()) return;
+    if (enabled) GetEngine().QueueStart(this);
     if (enabled && !enabledCalled_) {
         enabledCalled_ = true;
         OnEnable();

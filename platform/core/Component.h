@@ -67,7 +67,8 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
+    // A component that does not override Update is dropped from the frame's update walk after its first one.
+    virtual void Update() { updates_ = false; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -85,8 +86,11 @@ private:
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable has been called without a matching OnDisable
     bool destroyed_ = false;
+    bool queuedStart_ = false;  // in the engine's list of components to start
+    bool updates_ = true;
     std::map<std::string, std::function<void()>, std::less<>> operations_;
     size_t registryIndex_ = 0;
+    size_t updateIndex_ = 0;
     std::vector<std::unique_ptr<RoutineState>> routines_;
 };
 

@@ -86,6 +86,14 @@ void Engine::RaisePause(bool paused) {
 void Engine::RegisterComponent(Component* component) {
     component->registryIndex_ = components_.size();
     components_.push_back(component);
+    component->updateIndex_ = updaters_.size();
+    updaters_.push_back(component);
+    QueueStart(component);
+}
+
+void Engine::QueueStart(Component* component) {
+    if (component->queuedStart_ || component->started_ || component->destroyed_) return;
+    component->queuedStart_ = true;
     pendingStart_.push_back(component);
 }
 
@@ -95,23 +103,33 @@ void Engine::UnregisterComponent(Component* component) {
         components_[i] = nullptr;
         ++deadComponents_;
     }
-    for (auto& p : pendingStart_)
-        if (p == component) p = nullptr;
-    for (auto& p : pendingStartSwap_)
-        if (p == component) p = nullptr;
+    size_t u = component->updateIndex_;
+    if (u < updaters_.size() && updaters_[u] == component) {
+        updaters_[u] = nullptr;
+        ++deadUpdaters_;
+    }
+    if (component->queuedStart_) {
+        for (auto& p : pendingStart_)
+            if (p == component) p = nullptr;
+        for (auto& p : pendingStartSwap_)
+            if (p == component) p = nullptr;
+    }
     CancelCalls(component, std::nullopt);
 }
 
 void Engine::StartNewComponents() {
     pendingStartSwap_.clear();
     std::swap(pendingStart_, pendingStartSwap_);
+    // Components shown again join the list late; they still start in the order they were made.
+    std::erase(pendingStartSwap_, nullptr);
+    std::sort(pendingStartSwap_.begin(), pendingStartSwap_.end(),
+              [](Component* a, Component* b) { return a->registryIndex_ < b->registryIndex_; });
     for (size_t i = 0; i < pendingStartSwap_.size(); ++i) {
         Component* c = pendingStartSwap_[i];
-        if (!c || c->started_ || c->destroyed_) continue;
-        if (!c->IsActiveAndEnabled()) {
-            pendingStart_.push_back(c);  // starts on the first frame it is active
-            continue;
-        }
+        if (!c) continue;
+        c->queuedStart_ = false;
+        // A hidden or disabled component waits off the list until Object::SetActive or SetEnabled queues it.
+        if (c->started_ || c->destroyed_ || !c->IsActiveAndEnabled()) continue;
         c->started_ = true;
         c->Start();
     }
@@ -119,10 +137,20 @@ void Engine::StartNewComponents() {
 }
 
 void Engine::UpdateComponents() {
-    size_t count = components_.size();
+    size_t count = updaters_.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c && c->started_ && c->IsActiveAndEnabled()) c->Update();
+        Component* c = updaters_[i];
+        if (!c || !c->started_ || !c->IsActiveAndEnabled()) continue;
+        c->Update();
+        if (updaters_[i] == c && !c->updates_) {  // an Update may destroy its own component
+            updaters_[i] = nullptr;
+            ++deadUpdaters_;
+        }
+    }
+    if (deadUpdaters_ > updaters_.size() / 4) {
+        std::erase(updaters_, nullptr);
+        for (size_t i = 0; i < updaters_.size(); ++i) updaters_[i]->updateIndex_ = i;
+        deadUpdaters_ = 0;
     }
     if (deadComponents_ > components_.size() / 4) {
         std::erase(components_, nullptr);

@@ -77,6 +77,8 @@ public:
     // Schedules, used by Component.
     void RegisterComponent(Component* component);
     void UnregisterComponent(Component* component);
+    // A component that could not start while hidden or disabled is queued again when it is shown or enabled.
+    void QueueStart(Component* component);
     void ScheduleCall(Component* owner, const std::string& name, double delay, double repeat, bool realtime,
                       std::function<void()> call);
     // Every call of `owner`, or only those named `name`.
@@ -117,6 +119,8 @@ private:
     std::vector<Component*> pendingStartSwap_;
     std::vector<Component*> components_;  // every live component, in creation order
     size_t deadComponents_ = 0;
+    std::vector<Component*> updaters_;  // components whose Update does something, in creation order
+    size_t deadUpdaters_ = 0;
     std::vector<DelayedCall> calls_;
     uint64_t callSeq_ = 0;
     bool callsDirty_ = false;

@@ -44,6 +44,7 @@ void Object::UpdateActiveInHierarchy(bool parentActive) {
                 c->enabledCalled_ = true;
                 c->OnEnable();
             }
+            if (c->enabled_ && !c->destroyed_) GetEngine().QueueStart(c);
         } else {
             if (c->enabledCalled_) {
                 c->enabledCalled_ = false;

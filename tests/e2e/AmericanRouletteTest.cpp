@@ -66,20 +66,13 @@ protected:
         Click("Canvas/Table/Spot " + spot);
     }
 
-    double ServerBalance() { return h.Server().Players().Balance("demo").value_or(-1); }
     std::vector<int> Stakes() const {
         auto s = game->Cycle().Book().Stakes();
         return {s.begin(), s.end()};
     }
 
-    bool Save(const std::string& name) {
-        std::filesystem::create_directories("screenshots");
-        return renderer->SaveScreenshot("screenshots/" + name);
-    }
-
     AmericanFunRlt* game = nullptr;
     RouletteControllerAmerican* wheel = nullptr;
-    std::unique_ptr<platform::Renderer> renderer;
 };
 
 TEST_F(AmericanRouletteTest, ARoundOfInsideAndOutsideStakesIsWonAndTaken) {

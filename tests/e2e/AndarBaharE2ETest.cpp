@@ -5,31 +5,21 @@
 // the table, the deal and the win (screenshots/ under the working directory).
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <random>
 
-#include "CountedSocket.h"
-#include "Shell/TimeManager.h"
 #include "Shell/gameData.h"
-#include "ShellScenes.h"
 #include "SocketGame/AndarBahar/ABReturns.h"
 #include "SocketGame/AndarBahar/AndarBahar.h"
+#include "SocketGameSession.h"
 #include "devserver/AndarBaharTable.h"
 #include "devserver/SocketGameServer.h"
 #include "platform/core/NumberFormat.h"
-#include "platform/net/NetworkSystem.h"
-#include "platform/net/WebSocketClient.h"
-#include "platform/render/Renderer.h"
-#include "platform/testing/UiTesting.h"
-#include "platform/ui/ScrollRect.h"
 
 namespace {
 
 constexpr double kFps = 20;
 
-using e2e::CountedSocket;
-
-class AndarBaharE2ETest : public e2e::ShellSession {
+class AndarBaharE2ETest : public e2e::SocketGameSession {
 protected:
     static devserver::ServerSettings Settings() {
         devserver::ServerSettings settings;
@@ -37,79 +27,28 @@ protected:
         settings.seed = 7;
         return settings;
     }
-    AndarBaharE2ETest() : ShellSession(Settings()) {}
+    AndarBaharE2ETest() : SocketGameSession(Settings(), kFps) {}
 
     void SetUp() override {
-        platform::NetworkSystem::Of(h.GetEngine()).UseWebSockets([this] {
-            devserver::SocketGameServer* server = h.Server().AndarBahar();
-            return std::make_unique<CountedSocket>(server ? &server->Endpoint() : nullptr);
-        });
-        h.alsoSettled = [this] {
-            devserver::SocketGameServer* server = h.Server().AndarBahar();
-            return !CountedSocket::current || !server || CountedSocket::current->Settled(server->Endpoint());
-        };
-        ASSERT_TRUE(StartAtLogin());
-        LogIn("demo", "demo123");
-        ASSERT_NE(LobbyReady(), nullptr);
-        Enter();
-    }
-
-    void Enter() {
-        // The game's button lies further along the lobby's row: scrolled into reach as a player would.
-        platform::Object* button = h.Find("Canvas/LobbyContent/Row/Btn_andarBahar");
-        ASSERT_NE(button, nullptr);
-        auto* scroll = h.Find("Canvas/LobbyContent")->GetComponent<platform::ScrollRect>();
-        ASSERT_NE(scroll, nullptr);
-        for (float x = 0; x <= 1.0f && !platform::testing::ReachableAt(h.GetEngine(), *button); x += 0.05f) {
-            scroll->SetNormalizedPosition({x, 0});
-            h.Frame(1 / kFps);
-        }
-        ASSERT_TRUE(EnterGame("Btn_andarBahar", "AndarBahar"));
-        game = h.FindComponent<AndarBahar>("AndarBahar");
+        UseServer([this] { return h.Server().AndarBahar(); });
+        game = LogInAndEnter<AndarBahar>("Btn_andarBahar", "AndarBahar", "AndarBahar");
         ASSERT_NE(game, nullptr);
     }
 
-    // Betting open with time left to place.
-    bool WaitForBetting() {
-        return h.RunUntil(
-            [&] {
-                return game->Cycle().Phase() == SocketPhase::Open &&
-                       TimeManager::Instance()->CurrentSecond() > 8;
-            },
-            120, kFps);
+    // Back in from the lobby.
+    void Enter() {
+        game = EnterFromLobby<AndarBahar>("Btn_andarBahar", "AndarBahar", "AndarBahar");
+        ASSERT_NE(game, nullptr);
     }
 
-    void Click(const std::string& path) {
-        platform::Object* target = h.Find(path);
-        ASSERT_NE(target, nullptr) << path;
-        ASSERT_TRUE(platform::testing::ClickButton(h.GetEngine(), target)) << path;
-        h.Frame(1 / kFps);
-    }
+    bool WaitForBetting() { return SocketGameSession::WaitForBetting(8); }
+
     void Stake(const std::string& position, int chip) {
         Click("Canvas/Chip" + std::to_string(chip));
         Click("Canvas/Table/Pos_" + position);
     }
 
-    // The round's settle: the refresh answered after the show.
-    bool WaitForRefresh() {
-        return h.RunUntil(
-                   [&] {
-                       return game->Cycle().Phase() == SocketPhase::Settled && h.Server().Idle() &&
-                              !gameData::betSend;
-                   },
-                   120, kFps) &&
-               h.RunUntil([&] { return gameData::playerCredit == ServerBalance(); }, 5, kFps);
-    }
-
-    double ServerBalance() { return h.Server().Players().Balance("demo").value_or(-1); }
-
-    bool Save(const std::string& name) {
-        std::filesystem::create_directories("screenshots");
-        return renderer->SaveScreenshot("screenshots/" + name);
-    }
-
     AndarBahar* game = nullptr;
-    std::unique_ptr<platform::Renderer> renderer;
 };
 
 TEST_F(AndarBaharE2ETest, ARoundJoinedMidWayIsBetDealtWonAndRefreshed) {

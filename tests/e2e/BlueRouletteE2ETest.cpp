@@ -6,23 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <random>
 
-#include "CountedSocket.h"
 #include "Roulette/WheelSpinMotion.h"
-#include "Shell/TimeManager.h"
 #include "Shell/gameData.h"
-#include "ShellScenes.h"
 #include "SocketGame/BlueRoulette/BlueRouletteWheel.h"
 #include "SocketGame/BlueRoulette/managerBlueRoulette.h"
+#include "SocketGameSession.h"
 #include "devserver/RouletteSocketTable.h"
 #include "devserver/SocketGameServer.h"
 #include "platform/core/NumberFormat.h"
-#include "platform/net/NetworkSystem.h"
-#include "platform/render/Renderer.h"
-#include "platform/testing/UiTesting.h"
-#include "platform/ui/ScrollRect.h"
 
 namespace {
 
@@ -35,78 +28,32 @@ struct Colour {
     devserver::SocketGameServer* (devserver::DevServer::*server)();
 };
 
-class BlueRouletteE2ETest : public e2e::ShellSession, public ::testing::WithParamInterface<Colour> {
+class BlueRouletteE2ETest : public e2e::SocketGameSession, public ::testing::WithParamInterface<Colour> {
 protected:
     static devserver::ServerSettings Settings() {
         devserver::ServerSettings settings;
         settings.seed = 11;
         return settings;
     }
-    BlueRouletteE2ETest() : ShellSession(Settings()) {}
+    BlueRouletteE2ETest() : SocketGameSession(Settings(), kFps) {}
 
     devserver::SocketGameServer* Server() { return (h.Server().*GetParam().server)(); }
     devserver::RouletteSocketTable& Table() { return Server()->TableOf<devserver::RouletteSocketTable>(); }
 
     void SetUp() override {
-        platform::NetworkSystem::Of(h.GetEngine()).UseWebSockets([this] {
-            return std::make_unique<e2e::CountedSocket>(Server() ? &Server()->Endpoint() : nullptr);
-        });
-        h.alsoSettled = [this] {
-            return !e2e::CountedSocket::current || !Server() ||
-                   e2e::CountedSocket::current->Settled(Server()->Endpoint());
-        };
-        ASSERT_TRUE(StartAtLogin());
-        LogIn("demo", "demo123");
-        ASSERT_NE(LobbyReady(), nullptr);
-        // The game's button lies further along the lobby's row: scrolled into reach as a player would.
-        platform::Object* button = h.Find(std::string("Canvas/LobbyContent/Row/") + GetParam().button);
-        ASSERT_NE(button, nullptr);
-        auto* scroll = h.Find("Canvas/LobbyContent")->GetComponent<platform::ScrollRect>();
-        ASSERT_NE(scroll, nullptr);
-        for (float x = 0; x <= 1.0f && !platform::testing::ReachableAt(h.GetEngine(), *button); x += 0.05f) {
-            scroll->SetNormalizedPosition({x, 0});
-            h.Frame(1 / kFps);
-        }
-        ASSERT_TRUE(EnterGame(GetParam().button, GetParam().scene));
-        game = h.FindComponent<managerBlueRoulette>("BlueRoulette");
+        UseServer([this] { return Server(); });
+        game = LogInAndEnter<managerBlueRoulette>(GetParam().button, GetParam().scene, "BlueRoulette");
         ASSERT_NE(game, nullptr);
     }
 
-    bool WaitForBetting() {
-        return h.RunUntil(
-            [&] {
-                return game->Cycle().Phase() == SocketPhase::Open &&
-                       TimeManager::Instance()->CurrentSecond() > 13;
-            },
-            120, kFps);
-    }
-    void Click(const std::string& path) {
-        platform::Object* target = h.Find(path);
-        ASSERT_NE(target, nullptr) << path;
-        ASSERT_TRUE(platform::testing::ClickButton(h.GetEngine(), target)) << path;
-        h.Frame(1 / kFps);
-    }
+    bool WaitForBetting() { return SocketGameSession::WaitForBetting(13); }
+
     void Stake(const std::string& spot, int chip) {
         Click("Canvas/Chip " + std::to_string(chip));
         Click("Canvas/Table/Spot " + spot);
     }
-    bool WaitForRefresh() {
-        return h.RunUntil(
-                   [&] {
-                       return game->Cycle().Phase() == SocketPhase::Settled && h.Server().Idle() &&
-                              !gameData::betSend;
-                   },
-                   120, kFps) &&
-               h.RunUntil([&] { return gameData::playerCredit == ServerBalance(); }, 5, kFps);
-    }
-    double ServerBalance() { return h.Server().Players().Balance("demo").value_or(-1); }
-    bool Save(const std::string& name) {
-        std::filesystem::create_directories("screenshots");
-        return renderer->SaveScreenshot("screenshots/" + name);
-    }
 
     managerBlueRoulette* game = nullptr;
-    std::unique_ptr<platform::Renderer> renderer;
 };
 
 TEST_P(BlueRouletteE2ETest, ARoundIsBetSpunToTheServersPocketAndRefreshed) {
@@ -147,7 +94,7 @@ TEST_P(BlueRouletteE2ETest, ARoundIsBetSpunToTheServersPocketAndRefreshed) {
 
 TEST_P(BlueRouletteE2ETest, TenRoundsOfRandomStakesKeepTheServersBalance) {
     std::mt19937 random(5);
-    const std::vector<std::string> spots{"0",   "5",     "17",  "32",    "Split 17-20",
+    const std::vector<std::string> spots{"0",   "5",     "17",  "32",      "Split 17-20",
                                          "Red", "Black", "Odd", "Column 2"};
     const std::vector<int> chips{2, 5, 10, 50};
     for (int round = 0; round < 10; ++round) {

@@ -54,7 +54,6 @@ protected:
         Click("Chip " + std::to_string(chip));
         Click("Table/Spot " + spot);
     }
-    double ServerBalance() { return h.Server().Players().Balance("demo").value_or(-1); }
     size_t SpinPosts() { return h.Server().Requests().ForPath(paths::kSmartBet).size(); }
     // The number whose pocket holds the ball.
     int NumberUnderBall() const {
@@ -158,7 +157,9 @@ TEST_F(RouletteSpinTest, FailedSpinsLeaveTheGameWithoutASecondCharge) {
             h.Frame();
             LogIn("demo", "demo123");
         }
-        if (h.ActiveScene() != "BrownRoulette") ASSERT_TRUE(Enter()) << c.what;
+        if (h.ActiveScene() != "BrownRoulette") {
+            ASSERT_TRUE(Enter()) << c.what;
+        }
         ASSERT_TRUE(h.RunUntil([&] { return BettingOpen(); }, 5, kFps)) << c.what;
         Stake("Red", 10);
         const double before = ServerBalance();
@@ -169,7 +170,9 @@ TEST_F(RouletteSpinTest, FailedSpinsLeaveTheGameWithoutASecondCharge) {
         EXPECT_EQ(h.ActiveScene(), c.scene) << c.what;
         EXPECT_EQ(SpinPosts(), posts + 1) << c.what << ": tried once";
         // A refused or failed spin costs nothing; one the server played was paid in the same step.
-        if (!c.charged) EXPECT_DOUBLE_EQ(ServerBalance(), before) << c.what;
+        if (!c.charged) {
+            EXPECT_DOUBLE_EQ(ServerBalance(), before) << c.what;
+        }
         h.Server().Faults().ClearAll();
     }
 }

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -16,9 +18,11 @@
 #include "Shell/login.h"
 #include "client/Scenes/ClientScenes.h"
 #include "platform/core/Scene.h"
+#include "platform/render/Renderer.h"
 #include "platform/storage/MemorySecretStore.h"
 #include "platform/storage/StorageTestSupport.h"
 #include "platform/testing/UiTesting.h"
+#include "platform/ui/ScrollRect.h"
 
 namespace e2e {
 
@@ -76,10 +80,34 @@ protected:
         return true;
     }
 
+    // Scrolls the lobby's row of games until the button is where a touch reaches it.
+    bool ScrollTo(const std::string& button, double fps = 60) {
+        platform::Object* target = h.Find("Canvas/LobbyContent/Row/" + button);
+        auto* scroll = h.Find("Canvas/LobbyContent")->GetComponent<platform::ScrollRect>();
+        if (!target || !scroll) return false;
+        for (float x = 0; x <= 1.0f; x += 0.05f) {
+            scroll->SetHorizontalNormalizedPosition(x);
+            h.Frame(1 / fps);
+            if (platform::testing::ReachableAt(h.GetEngine(), *target)) return true;
+        }
+        ADD_FAILURE() << button << " never comes into reach";
+        return false;
+    }
+
+    double ServerBalance() { return h.Server().Players().Balance("demo").value_or(-1); }
+
+    // Draws the scene headless into screenshots/ under the working directory.
+    bool Save(const std::string& name) {
+        if (!renderer) renderer = platform::Renderer::Create(h.GetEngine(), {.headless = true});
+        std::filesystem::create_directories("screenshots");
+        return renderer && renderer->SaveScreenshot("screenshots/" + name);
+    }
+
     E2EHarness h;
     storage_test::TempDir dir;
     std::optional<platform::Preferences> preferences;
     platform::MemorySecretStore secrets;
+    std::unique_ptr<platform::Renderer> renderer;
 };
 
 }  // namespace e2e

@@ -6,16 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
 #include <string>
 
 #include "Shell/TimeManager.h"
 #include "ShellScenes.h"
 #include "TakeGame/TakeGameController.h"
-#include "platform/render/Renderer.h"
 #include "platform/testing/UiTesting.h"
-#include "platform/ui/ScrollRect.h"
 
 namespace e2e {
 
@@ -34,19 +30,6 @@ protected:
         return game;
     }
 
-    // Scrolls the lobby's row of games until the button is where a touch reaches it.
-    bool ScrollTo(const std::string& button) {
-        platform::Object* target = h.Find("Canvas/LobbyContent/Row/" + button);
-        auto* scroll = h.Find("Canvas/LobbyContent")->GetComponent<platform::ScrollRect>();
-        if (!target || !scroll) return false;
-        for (float x = 0; x <= 1.0f; x += 0.05f) {
-            scroll->SetHorizontalNormalizedPosition(x);
-            h.Frame();
-            if (platform::testing::ReachableAt(h.GetEngine(), *target)) return true;
-        }
-        ADD_FAILURE() << button << " never comes into reach";
-        return false;
-    }
     bool WaitForBetting() {
         return h.RunUntil(
             [&] {
@@ -59,15 +42,8 @@ protected:
         ASSERT_TRUE(platform::testing::ClickButton(h.GetEngine(), &target)) << target.Name();
         h.Frame();
     }
-    double ServerBalance() { return h.Server().Players().Balance("demo").value_or(-1); }
-    bool Save(const std::string& name) {
-        if (!renderer) renderer = platform::Renderer::Create(h.GetEngine(), {.headless = true});
-        std::filesystem::create_directories("screenshots");
-        return renderer && renderer->SaveScreenshot("screenshots/" + name);
-    }
 
     TakeGameController* controller = nullptr;
-    std::unique_ptr<platform::Renderer> renderer;
 };
 
 }  // namespace e2e

@@ -91,7 +91,6 @@ protected:
     }
 
     size_t Sent(std::string_view path) { return h.Server().Requests().ForPath(path).size(); }
-    double ServerBalance() { return *h.Server().Players().Balance("demo"); }
     std::string Message() { return fixture.game ? fixture.game->msgTxt->GetText() : "<no game>"; }
     int ClientSecond() { return TimeManager::Instance()->CurrentSecond(); }
 

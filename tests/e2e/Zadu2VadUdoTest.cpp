@@ -54,7 +54,6 @@ protected:
         Click("Chip " + std::to_string(chip));
         Click("Number " + std::to_string(number));
     }
-    double ServerBalance() { return h.Server().Players().Balance("demo").value_or(-1); }
     size_t SpinPosts() { return h.Server().Requests().ForPath(paths::kSmartBet).size(); }
     bool TableOpen() const { return game->BetPosButtons[0]->IsInteractable(); }
     // Steps through the spin now running to the wheel's stop on the answer's number.
@@ -96,7 +95,9 @@ TEST_F(Zadu2VadUdoTest, AnAutoSpinSeriesOfTenKeepsTheServersBalanceAfterEverySpi
         EXPECT_EQ(game->wheelSpinner->FinalWinNoTxt->GetText(), std::to_string(gameData::winNumber));
         h.RunFor(2.1, kFps);
         EXPECT_EQ(game->balanceTxt->GetText(), platform::NumberFormat::Format(ServerBalance(), "0.00"));
-        if (spin < 9) EXPECT_FALSE(TableOpen()) << "the series goes on";
+        if (spin < 9) {
+            EXPECT_FALSE(TableOpen()) << "the series goes on";
+        }
     }
     ASSERT_TRUE(h.RunUntil([&] { return TableOpen(); }, 6, kFps));
     EXPECT_EQ(SpinPosts(), 10u);

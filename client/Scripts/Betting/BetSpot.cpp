@@ -53,6 +53,15 @@ void BetSpot::StopHold() {
     holding_ = false;
 }
 
+platform::Button* BetSpot::PositionButton() const {
+    platform::Button* button = button_.Get();
+    if (!button || &button->GetObject() != &GetObject()) {  // a copied spot looks up its own button
+        button = GetObject().GetComponent<platform::Button>();
+        button_ = button;
+    }
+    return button;
+}
+
 bool BetSpot::IsEnabled() const {
     platform::Button* button = PositionButton();
     return button && button->IsInteractable();

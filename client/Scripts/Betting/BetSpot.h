@@ -25,7 +25,7 @@ public:
     double holdDelay = 0.5;
     double repeatRate = 0.12;
 
-    platform::Button* PositionButton() const { return GetObject().GetComponent<platform::Button>(); }
+    platform::Button* PositionButton() const;
     bool IsEnabled() const;
     void SetEnabled(bool enabled);
 
@@ -51,6 +51,8 @@ protected:
 private:
     platform::Routine HoldRoutine(platform::PointerButton button);
 
+    // Looked up once: the rules set every spot of a table after each chip.
+    mutable platform::Ref<platform::Button> button_;
     platform::RoutineHandle holdRoutine_{};
     bool holding_ = false;
     bool longPressStarted_ = false;

@@ -74,6 +74,46 @@ TEST_F(EngineTest, InactiveObjectWakesAndStartsWhenShown) {
     EXPECT_FALSE(r->IsActiveAndEnabled());
 }
 
+TEST_F(EngineTest, HiddenOrDisabledComponentsStartInCreationOrderWhenShownOrEnabled) {
+    auto* parent = scene().CreateObject("parent");
+    parent->SetActive(false);
+    parent->CreateChild("child")->AddComponent<Recorder>("1");
+    auto* second = scene().CreateObject("second")->AddComponent<Recorder>("2");
+    second->SetEnabled(false);
+    auto* third = scene().CreateObject("third");
+    third->SetActive(false);
+    third->AddComponent<Recorder>("3");
+    h.RunFor(0.5);
+    lines.clear();
+
+    third->SetActive(true);  // shown and hidden again before the frame: not started
+    third->SetActive(false);
+    h.Step();
+    lines.clear();
+    third->SetActive(true);  // shown in the reverse order of creation
+    second->SetEnabled(true);
+    parent->SetActive(true);
+    h.Step();
+    std::vector<std::string> starts;
+    for (const auto& line : lines)
+        if (line.ends_with("Start")) starts.push_back(line);
+    EXPECT_EQ(starts, (std::vector<std::string>{"1:Start", "2:Start", "3:Start"}));
+    EXPECT_EQ(lines.back(), "3:Update");
+}
+
+TEST_F(EngineTest, ComponentsWithoutAnUpdateLeaveTheWalkAndTheOthersKeepUpdating) {
+    auto* o = scene().CreateObject("o");
+    for (int i = 0; i < 20; ++i) o->AddComponent<Component>();
+    auto* r = o->AddComponent<Recorder>("r");
+    h.RunFor(1);
+    o->SetActive(false);
+    h.Step();
+    o->SetActive(true);
+    o->CreateChild("later")->AddComponent<Component>();
+    h.RunFor(1);
+    EXPECT_EQ(r->updates, 120);
+}
+
 TEST_F(EngineTest, DestroyIsDeferredToTheEndOfTheFrame) {
     auto* o = scene().CreateObject("o");
     Ref<Recorder> r = o->AddComponent<Recorder>("d");

@@ -80,7 +80,7 @@ void managerBlueRoulette::Start() {
     DefaultCoinSelected(gameData::coinValue);
 }
 
-std::vector<double> managerBlueRoulette::WinValuesFor(std::span<const int> stakes) const {
+std::vector<double> managerBlueRoulette::WinValuesOf(std::span<const int> stakes) {
     const std::vector<int> values = WinValues::Of(Table(), stakes);
     return {values.begin(), values.end()};
 }

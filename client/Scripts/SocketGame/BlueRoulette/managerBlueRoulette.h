@@ -42,6 +42,8 @@ public:
     // The round constants, table and frames of both scenes.
     static SocketRoundSettings Settings();
     static const RouletteTable& Table();
+    // The "win_values" of a bet frame: what each number returns on these stakes.
+    static std::vector<double> WinValuesOf(std::span<const int> stakes);
 
     // Bound to the table and the buttons.
     void PlaceBet(int index, SpinBetPos& betposbutton) override;
@@ -59,7 +61,9 @@ public:
 protected:
     void Start() override;
     SocketRoundSettings RoundSettings() const override { return Settings(); }
-    std::vector<double> WinValuesFor(std::span<const int> stakes) const override;
+    std::vector<double> WinValuesFor(std::span<const int> stakes) const override {
+        return WinValuesOf(stakes);
+    }
     void ShowLoadingCover(bool) override {}
     void ShowPopup(const std::string& key) override;
     void HidePopup() override;

@@ -106,6 +106,16 @@ TEST_F(FunRltWheelNewTest, ASpinToZeroFromRestEndsAtItsAnglesAndIdlesOn) {
     EXPECT_EQ(NumberUnderBall(), 0);
 }
 
+// A round that starts with a spin (no last number to rest on) must not spin an invisible ball.
+TEST_F(FunRltWheelNewTest, ASpinBeforeAnyRestShowsTheBall) {
+    ASSERT_FALSE(wheel->ball->GetObject().ActiveSelf());
+    wheel->SpinToNumber(12);
+    EXPECT_TRUE(wheel->ball->GetObject().ActiveSelf());
+    Run(8.0);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(NumberUnderBall(), 12);
+}
+
 TEST_F(FunRltWheelNewTest, TheBallLandsInTheDrawnNumbersPocketForEveryNumber) {
     wheel->SetWheelPosition(17);
     Run(0.35);  // some idle turn, so no spin starts from round angles
