@@ -4,7 +4,9 @@
 // loop), and a WebSocket text round trip through WebSocketClient (its I/O thread, events picked up by a
 // polling main thread) vs a bare Beast client on an I/O thread of its own with the same polling main
 // thread. Both sides keep their connection open between iterations. Wall time and the process's CPU time
-// (I/O threads and the in-process server included) are reported; compare the medians of each pair.
+// (I/O threads and the in-process server included) are reported; compare the medians of each pair. Every
+// repetition makes a fixed number of posts or round trips, so one side of a pair run alone as a whole
+// process does the same work as the other (e.g. --benchmark_filter='^WebSocketRoundTripClient$').
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 
@@ -167,22 +169,29 @@ void WebSocketRoundTripBareBeast(benchmark::State& state) {
 
 }  // namespace
 
+constexpr int kPosts = 1500;
+constexpr int kRoundTrips = 2000;
+
 BENCHMARK(FormPostHttpClient)
+    ->Iterations(kPosts)
     ->UseRealTime()
     ->MeasureProcessCPUTime()
     ->Repetitions(15)
     ->ReportAggregatesOnly(true);
 BENCHMARK(FormPostBareCurl)
+    ->Iterations(kPosts)
     ->UseRealTime()
     ->MeasureProcessCPUTime()
     ->Repetitions(15)
     ->ReportAggregatesOnly(true);
 BENCHMARK(WebSocketRoundTripClient)
+    ->Iterations(kRoundTrips)
     ->UseRealTime()
     ->MeasureProcessCPUTime()
     ->Repetitions(15)
     ->ReportAggregatesOnly(true);
 BENCHMARK(WebSocketRoundTripBareBeast)
+    ->Iterations(kRoundTrips)
     ->UseRealTime()
     ->MeasureProcessCPUTime()
     ->Repetitions(15)
