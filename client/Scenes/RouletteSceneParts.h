@@ -68,22 +68,28 @@ void BuildMessage(platform::Object* canvas, TakeGameController& game, platform::
 void BuildClockBlink(platform::Object* canvas, TakeGameController& game, platform::Vec2 at,
                      platform::Vec2 size, platform::SpritePtr shape);
 
+// A `BetPos` on spot `i` of the drawn table, with the spot's type, name, stake pieces and payout.
+template <class BetPos>
+BetPos* AttachBetPosition(const RouletteTableView& view, const RouletteTable& table, size_t i) {
+    const RouletteSpotView& s = view.spots[i];
+    auto* pos = s.spot->AddComponent<BetPos>();
+    pos->Type = table.Position(i).type;
+    pos->betposName = table.Position(i).name;
+    pos->betIndex = static_cast<int>(i);
+    pos->coin = s.coin;
+    pos->valTxt = s.valTxt;
+    pos->winMarker = s.winMarker;
+    pos->glow = {platform::Ref<platform::Object>(s.glow)};
+    pos->AssignPayout();
+    return pos;
+}
+
 // One `BetPos` per spot of the drawn table, in the table's order, with its stake pieces and payout.
 template <class BetPos>
 std::vector<BetPos*> AttachBetPositions(const RouletteTableView& view, RouletteTakeGame& game) {
-    const RouletteTable& table = game.Table();
     std::vector<BetPos*> positions;
     for (size_t i = 0; i < view.spots.size(); ++i) {
-        const RouletteSpotView& s = view.spots[i];
-        auto* pos = s.spot->AddComponent<BetPos>();
-        pos->Type = table.Position(i).type;
-        pos->betposName = table.Position(i).name;
-        pos->betIndex = static_cast<int>(i);
-        pos->coin = s.coin;
-        pos->valTxt = s.valTxt;
-        pos->winMarker = s.winMarker;
-        pos->glow = {platform::Ref<platform::Object>(s.glow)};
-        pos->AssignPayout();
+        auto* pos = AttachBetPosition<BetPos>(view, game.Table(), i);
         game.BetPosButtons.push_back(pos);
         positions.push_back(pos);
     }

@@ -63,7 +63,9 @@ TEST_F(LoadLimitsTest, ManySlowAndSilentClientsAreLetGoAndOthersAreServed) {
         int fd = Connect(server.Port());
         ASSERT_GE(fd, 0);
         // Half send the start of a request and stop; half never send a byte.
-        if (i % 2 == 0) ASSERT_GT(write(fd, "POST /login HTTP/1.1\r\nHost: x\r\n", 31), 0);
+        if (i % 2 == 0) {
+            ASSERT_GT(write(fd, "POST /login HTTP/1.1\r\nHost: x\r\n", 31), 0);
+        }
         slow.push_back(fd);
     }
     devtest::LoopbackClient client(server.Port());

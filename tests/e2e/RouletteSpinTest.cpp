@@ -157,7 +157,9 @@ TEST_F(RouletteSpinTest, FailedSpinsLeaveTheGameWithoutASecondCharge) {
             h.Frame();
             LogIn("demo", "demo123");
         }
-        if (h.ActiveScene() != "BrownRoulette") ASSERT_TRUE(Enter()) << c.what;
+        if (h.ActiveScene() != "BrownRoulette") {
+            ASSERT_TRUE(Enter()) << c.what;
+        }
         ASSERT_TRUE(h.RunUntil([&] { return BettingOpen(); }, 5, kFps)) << c.what;
         Stake("Red", 10);
         const double before = ServerBalance();
@@ -168,7 +170,9 @@ TEST_F(RouletteSpinTest, FailedSpinsLeaveTheGameWithoutASecondCharge) {
         EXPECT_EQ(h.ActiveScene(), c.scene) << c.what;
         EXPECT_EQ(SpinPosts(), posts + 1) << c.what << ": tried once";
         // A refused or failed spin costs nothing; one the server played was paid in the same step.
-        if (!c.charged) EXPECT_DOUBLE_EQ(ServerBalance(), before) << c.what;
+        if (!c.charged) {
+            EXPECT_DOUBLE_EQ(ServerBalance(), before) << c.what;
+        }
         h.Server().Faults().ClearAll();
     }
 }

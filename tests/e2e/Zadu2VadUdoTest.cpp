@@ -95,7 +95,9 @@ TEST_F(Zadu2VadUdoTest, AnAutoSpinSeriesOfTenKeepsTheServersBalanceAfterEverySpi
         EXPECT_EQ(game->wheelSpinner->FinalWinNoTxt->GetText(), std::to_string(gameData::winNumber));
         h.RunFor(2.1, kFps);
         EXPECT_EQ(game->balanceTxt->GetText(), platform::NumberFormat::Format(ServerBalance(), "0.00"));
-        if (spin < 9) EXPECT_FALSE(TableOpen()) << "the series goes on";
+        if (spin < 9) {
+            EXPECT_FALSE(TableOpen()) << "the series goes on";
+        }
     }
     ASSERT_TRUE(h.RunUntil([&] { return TableOpen(); }, 6, kFps));
     EXPECT_EQ(SpinPosts(), 10u);

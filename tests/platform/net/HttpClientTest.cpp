@@ -208,7 +208,9 @@ TEST_F(HttpClientTest, HttpsSucceedsOnlyWithTheServersCertificateTrusted) {
         const HttpResult& result = handle.Result();
         EXPECT_EQ(result.Succeeded(), c.through) << c.trusted << ": " << result.error;
         EXPECT_EQ(result.body, c.through ? "over=tls" : "") << c.trusted;
-        if (!c.through) EXPECT_NE(result.error.find("certificate"), std::string::npos) << result.error;
+        if (!c.through) {
+            EXPECT_NE(result.error.find("certificate"), std::string::npos) << result.error;
+        }
     }
     TlsTrust::UseFile({});
     EXPECT_EQ(server.Requests().size(), 1u) << "only the trusted connection got past the handshake";

@@ -124,7 +124,9 @@ TEST(D2UZirWheelSpinner, RevealsTheNumberAndTheBonusPictureUpToTen) {
         EXPECT_NEAR(w.wheel->wheel->Rotation(), 216 - 360, 1e-3) << "number 6 under the pointer";
         EXPECT_EQ(w.wheel->FinalWinNoTxt->GetText(), "6");
         EXPECT_EQ(w.wheel->FinalBonus->GetObject().ActiveSelf(), picture) << bonus;
-        if (picture) EXPECT_EQ(w.wheel->FinalBonus->GetSprite(), w.wheel->bonusSprites[bonus]);
+        if (picture) {
+            EXPECT_EQ(w.wheel->FinalBonus->GetSprite(), w.wheel->bonusSprites[bonus]);
+        }
         w.h.RunFor(1);
         EXPECT_NEAR(w.wheel->RectFinalBonus->LocalScale().x, 0.55, 1e-3);
         EXPECT_NEAR(w.wheel->RectFinalWinNoTxt->LocalScale().x, 1, 1e-3);

@@ -93,7 +93,9 @@ TEST_P(ChaseLightScene, AWonRoundKeepsTheLightUntilTheHoldEndsAndOffersOnlyTake)
         << "bonus 2 brings the shower";
     EXPECT_TRUE(game->bonusAnimClass->bonusImage->GetObject().ActiveSelf());
     EXPECT_EQ(game->bonusAnimClass->bonusImage->GetSprite(), game->bonusAnimClass->bonusSprites[1]);
-    if (Zereduza()) EXPECT_GT(game->popper->PieceCount(), 0u) << "confetti on every win";
+    if (Zereduza()) {
+        EXPECT_GT(game->popper->PieceCount(), 0u) << "confetti on every win";
+    }
     h.RunFor(1.3, kFps);
     EXPECT_TRUE(Lit(3));
     h.RunFor(0.4, kFps);
@@ -108,8 +110,9 @@ TEST_P(ChaseLightScene, TheBonusPictureShowsOnlyBonusesItHasPicturesFor) {
         h.RunFor(0.7, kFps);
         bonus.stopBonusAnim(value);
         EXPECT_EQ(bonus.bonusImage->GetObject().ActiveSelf(), picture >= 0) << value;
-        if (picture >= 0)
+        if (picture >= 0) {
             EXPECT_EQ(bonus.bonusImage->GetSprite(), bonus.bonusSprites[static_cast<size_t>(picture)]);
+        }
         bonus.showLastBonus(value);
         EXPECT_EQ(bonus.bonusImage->GetObject().ActiveSelf(), picture >= 0) << value;
         EXPECT_FALSE(bonus.isPlaying);
