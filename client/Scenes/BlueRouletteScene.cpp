@@ -25,8 +25,6 @@ constexpr Vec2 kClockPos{540, -262};
 constexpr float kClockDiameter = 116;
 constexpr float kCallBetRow = -128;
 constexpr float kChipRow = -262;
-constexpr float kControlRow = -338;
-constexpr Vec2 kControlSize{140, 52};
 
 struct Colourway {
     const char* title;
@@ -108,45 +106,19 @@ void BuildWheel(Object* canvas, managerBlueRoulette& game) {
     game.finalWinNoTxt->SetBold(true);
 }
 
-void BuildControls(Object* canvas, managerBlueRoulette& game) {
-    const auto slot = [](int i) { return Vec2{-330 + 150 * static_cast<float>(i), kControlRow}; };
-    auto control = [&](const char* name, const char* label, int i, Color colour) {
-        return roulette::BuildControl(canvas, name, label, slot(i), colour, kControlSize);
-    };
-    game.RemoveButton = control("Remove", "Remove", 0, style::kButton);
-    game.DoubleButton = control("Double", "Double", 1, style::kButton);
-    game.RepeatButton = control("Repeat", "Repeat", 2, style::kButton);
-    game.ClearButton = control("Clear", "Clear", 3, style::kButton);
-    game.RulesButton = control("RulesButton", "Rules", 4, style::kPanelBorder);
-    game.CloseButton =
-        roulette::BuildControl(canvas, "Exit", "Exit", {600, 345}, style::kDanger, kControlSize);
-
-    // Remove takes every stake back at once, as in the spin roulette.
-    game.RemoveButton->AddClickListener(game, [&game](Button&) { game.clearAllBetPos_Clicked(); });
-    game.DoubleButton->AddClickListener(game, [&game](Button&) { game.DoubleButtonClick(); });
-    game.RepeatButton->AddClickListener(game, [&game](Button&) { game.PrevButtonClick(); });
-    game.ClearButton->AddClickListener(game, [&game](Button&) { game.clearAllBetPos_Clicked(); });
-    game.RulesButton->AddClickListener(game, [&game](Button&) { game.showRules(); });
-    game.CloseButton->AddClickListener(game, [&game](Button&) { game.exitButton_clicked(); });
-}
-
 void BuildRules(Object* canvas, managerBlueRoulette& game) {
-    Button* close = nullptr;
-    game.Rules =
-        singlezero::BuildRulesPanel(canvas,
-                                    {
-                                        "A round lasts 40 seconds: bet until the clock shows 10.",
-                                        "Straight up pays 36, split 18, street and trio 12, corner 9,",
-                                        "line 6, column and dozen 3, red/black, odd/even, 1-18/19-36: 2",
-                                        "(stake included). From 2 up to 5000 on a position, 50000 outside.",
-                                        "Right-click takes one chip back; the eraser clears a position.",
-                                        "Double doubles stakes up to half their limit; Repeat places",
-                                        "the last accepted bet again. Voisins, Tiers, Orphelins and Zero",
-                                        "put one chip on each spot of their sector of the wheel.",
-                                        "The wheel turns to the server's number. For amusement only.",
-                                    },
-                                    &close);
-    close->AddClickListener(game, [&game](Button&) { game.hideRules(); });
+    singlezero::BuildRules(canvas, game,
+                           {
+                               "A round lasts 40 seconds: bet until the clock shows 10.",
+                               "Straight up pays 36, split 18, street and trio 12, corner 9,",
+                               "line 6, column and dozen 3, red/black, odd/even, 1-18/19-36: 2",
+                               "(stake included). From 2 up to 5000 on a position, 50000 outside.",
+                               "Right-click takes one chip back; the eraser clears a position.",
+                               "Double doubles stakes up to half their limit; Repeat places",
+                               "the last accepted bet again. Voisins, Tiers, Orphelins and Zero",
+                               "put one chip on each spot of their sector of the wheel.",
+                               "The wheel turns to the server's number. For amusement only.",
+                           });
 }
 
 }  // namespace
@@ -166,7 +138,7 @@ void BuildBlueRouletteScene(Scene& scene, RouletteColourway colourway, const Soc
         canvas, *game, managerBlueRoulette::Table(), {.position = kTablePos, .callBetRow = kCallBetRow});
     singlezero::BuildChips(canvas, *game, kChipRow);
     BuildClock(canvas, *game);
-    BuildControls(canvas, *game);
+    singlezero::BuildControls(canvas, *game);
     game->coinFlyAnim = singlezero::BuildCoinFly(canvas, {250, 200});
     game->Popupmsg = singlezero::BuildPopup(canvas, kTablePos);
     BuildRules(canvas, *game);

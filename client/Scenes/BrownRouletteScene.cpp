@@ -38,8 +38,6 @@ constexpr Vec2 kRingPos{-385, -150};
 constexpr float kRingDiameter = 150;
 constexpr float kCallBetRow = -128;
 constexpr float kChipRow = -262;
-constexpr float kControlRow = -338;
-constexpr Vec2 kControlSize{140, 52};
 constexpr float kHistoryX = -625;
 constexpr float kHistoryTop = 250;
 constexpr float kHistoryCell = 26;
@@ -90,47 +88,19 @@ void BuildWheel(Object* canvas, BrownRoulette& game) {
     wheel->roundWheel = round;
 }
 
-void BuildControls(Object* canvas, BrownRoulette& game) {
-    const auto slot = [](int i) { return Vec2{-330 + 150 * static_cast<float>(i), kControlRow}; };
-    auto control = [&](const char* name, const char* label, int i, Color colour) {
-        return roulette::BuildControl(canvas, name, label, slot(i), colour, kControlSize);
-    };
-    game.RemoveButton = control("Remove", "Remove", 0, style::kButton);
-    game.DoubleButton = control("Double", "Double", 1, style::kButton);
-    game.RepeatButton = control("Repeat", "Repeat", 2, style::kButton);
-    game.ClearButton = control("Clear", "Clear", 3, style::kButton);
-    game.SpinButton = control("Spin", "Spin", 4, style::kSuccess);
-    game.RulesButton = control("RulesButton", "Rules", 5, style::kPanelBorder);
-    game.CloseButton =
-        roulette::BuildControl(canvas, "Exit", "Exit", {600, 345}, style::kDanger, kControlSize);
-
-    // Remove takes every stake back at once: the rules only switch it with Double and Clear.
-    game.RemoveButton->AddClickListener(game, [&game](Button&) { game.clearAllBetPos_Clicked(); });
-    game.DoubleButton->AddClickListener(game, [&game](Button&) { game.DoubleButtonClick(); });
-    game.RepeatButton->AddClickListener(game, [&game](Button&) { game.PrevButtonClick(); });
-    game.ClearButton->AddClickListener(game, [&game](Button&) { game.clearAllBetPos_Clicked(); });
-    game.SpinButton->AddClickListener(game, [&game](Button&) { game.SpinButtonClick(); });
-    game.RulesButton->AddClickListener(game, [&game](Button&) { game.showRules(); });
-    game.CloseButton->AddClickListener(game, [&game](Button&) { game.exitButton_clicked(); });
-}
-
 void BuildRules(Object* canvas, BrownRoulette& game) {
-    Button* close = nullptr;
-    game.Rules =
-        singlezero::BuildRulesPanel(canvas,
-                                    {
-                                        "Place chips on the table, then press Spin.",
-                                        "Straight up pays 36, split 18, street and trio 12, corner 9,",
-                                        "line 6, column and dozen 3, red/black, odd/even, 1-18/19-36: 2",
-                                        "(stake included). Up to 5000 on a position, 50000 outside.",
-                                        "Right-click takes one chip back; the eraser clears a position.",
-                                        "Double doubles stakes up to half their limit; Repeat places",
-                                        "the last accepted bet again. Voisins, Tiers, Orphelins and Zero",
-                                        "put one chip on each spot of their sector of the wheel.",
-                                        "A bonus multiplies the win. For amusement only.",
-                                    },
-                                    &close);
-    close->AddClickListener(game, [&game](Button&) { game.hideRules(); });
+    singlezero::BuildRules(canvas, game,
+                           {
+                               "Place chips on the table, then press Spin.",
+                               "Straight up pays 36, split 18, street and trio 12, corner 9,",
+                               "line 6, column and dozen 3, red/black, odd/even, 1-18/19-36: 2",
+                               "(stake included). Up to 5000 on a position, 50000 outside.",
+                               "Right-click takes one chip back; the eraser clears a position.",
+                               "Double doubles stakes up to half their limit; Repeat places",
+                               "the last accepted bet again. Voisins, Tiers, Orphelins and Zero",
+                               "put one chip on each spot of their sector of the wheel.",
+                               "A bonus multiplies the win. For amusement only.",
+                           });
 }
 
 }  // namespace
@@ -147,7 +117,7 @@ void BuildBrownRouletteScene(Scene& scene) {
     singlezero::BuildTable<RouletteBetPos, NeighbourBetPos>(
         canvas, *game, table, {.position = kTablePos, .cell = kTableCell, .callBetRow = kCallBetRow});
     singlezero::BuildChips(canvas, *game, kChipRow);
-    BuildControls(canvas, *game);
+    singlezero::BuildControls(canvas, *game);
     game->coinFlyAnim = singlezero::BuildCoinFly(canvas, {250, 200});
     game->Popupmsg = singlezero::BuildPopup(canvas, {kTablePos.x, kTablePos.y});
     BuildRules(canvas, *game);

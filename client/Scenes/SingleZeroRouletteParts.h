@@ -125,6 +125,45 @@ void BuildTable(platform::Object* canvas, Game& game, const RouletteTable& table
     }
 }
 
+// The control row along the foot of the screen: Remove, Double, Repeat and Clear, Spin where the game
+// is spun on demand, Rules last; Exit at the top right. Remove takes every stake back at once, as Clear
+// does: the rules only switch it with Double and Clear.
+template <class Game>
+void BuildControls(platform::Object* canvas, Game& game) {
+    using platform::Button;
+    constexpr platform::Vec2 kSize{140, 52};
+    int slot = 0;
+    auto control = [&](const char* name, const char* label, platform::Color colour) {
+        const platform::Vec2 at{-330 + 150 * static_cast<float>(slot++), -338};
+        return roulette::BuildControl(canvas, name, label, at, colour, kSize);
+    };
+    game.RemoveButton = control("Remove", "Remove", style::kButton);
+    game.DoubleButton = control("Double", "Double", style::kButton);
+    game.RepeatButton = control("Repeat", "Repeat", style::kButton);
+    game.ClearButton = control("Clear", "Clear", style::kButton);
+    if constexpr (requires { game.SpinButtonClick(); }) {
+        game.SpinButton = control("Spin", "Spin", style::kSuccess);
+        game.SpinButton->AddClickListener(game, [&game](Button&) { game.SpinButtonClick(); });
+    }
+    game.RulesButton = control("RulesButton", "Rules", style::kPanelBorder);
+    game.CloseButton = roulette::BuildControl(canvas, "Exit", "Exit", {600, 345}, style::kDanger, kSize);
+
+    game.RemoveButton->AddClickListener(game, [&game](Button&) { game.clearAllBetPos_Clicked(); });
+    game.DoubleButton->AddClickListener(game, [&game](Button&) { game.DoubleButtonClick(); });
+    game.RepeatButton->AddClickListener(game, [&game](Button&) { game.PrevButtonClick(); });
+    game.ClearButton->AddClickListener(game, [&game](Button&) { game.clearAllBetPos_Clicked(); });
+    game.RulesButton->AddClickListener(game, [&game](Button&) { game.showRules(); });
+    game.CloseButton->AddClickListener(game, [&game](Button&) { game.exitButton_clicked(); });
+}
+
+// The game's rules panel with these lines, shown by its Rules button and hidden by its Close.
+template <class Game>
+void BuildRules(platform::Object* canvas, Game& game, const std::vector<std::string>& lines) {
+    platform::Button* close = nullptr;
+    game.Rules = BuildRulesPanel(canvas, lines, &close);
+    close->AddClickListener(game, [&game](platform::Button&) { game.hideRules(); });
+}
+
 // The chip row at `row`, eraser last, selected through the roulette chip group.
 template <class Game>
 void BuildChips(platform::Object* canvas, Game& game, float row) {

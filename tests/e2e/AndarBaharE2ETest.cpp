@@ -31,12 +31,11 @@ protected:
 
     void SetUp() override {
         UseServer([this] { return h.Server().AndarBahar(); });
-        ASSERT_TRUE(StartAtLogin());
-        LogIn("demo", "demo123");
-        ASSERT_NE(LobbyReady(), nullptr);
-        Enter();
+        game = LogInAndEnter<AndarBahar>("Btn_andarBahar", "AndarBahar", "AndarBahar");
+        ASSERT_NE(game, nullptr);
     }
 
+    // Back in from the lobby.
     void Enter() {
         game = EnterFromLobby<AndarBahar>("Btn_andarBahar", "AndarBahar", "AndarBahar");
         ASSERT_NE(game, nullptr);

@@ -42,10 +42,7 @@ protected:
 
     void SetUp() override {
         UseServer([this] { return Server(); });
-        ASSERT_TRUE(StartAtLogin());
-        LogIn("demo", "demo123");
-        ASSERT_NE(LobbyReady(), nullptr);
-        game = EnterFromLobby<managerBlueRoulette>(GetParam().button, GetParam().scene, "BlueRoulette");
+        game = LogInAndEnter<managerBlueRoulette>(GetParam().button, GetParam().scene, "BlueRoulette");
         ASSERT_NE(game, nullptr);
     }
 

@@ -40,6 +40,15 @@ protected:
         };
     }
 
+    // Logs in as the demo player and enters the game from the lobby; the controller, or nullptr.
+    template <class Game>
+    Game* LogInAndEnter(const std::string& button, const std::string& scene, const std::string& path) {
+        if (!StartAtLogin()) return nullptr;
+        LogIn("demo", "demo123");
+        if (!LobbyReady()) return nullptr;
+        return EnterFromLobby<Game>(button, scene, path);
+    }
+
     // Presses the game's lobby button (scrolled into reach first) and finds its controller at `path`.
     template <class Game>
     Game* EnterFromLobby(const std::string& button, const std::string& scene, const std::string& path) {
