@@ -21,22 +21,24 @@ popperEffect* BuildConfetti(platform::Object* canvas) {
 
 BonusPopupAnimator* BuildBonusPopup(platform::Object* canvas, platform::Vec2 position, popperEffect* popper) {
     constexpr int kBox = 200;
+    // Painted once a run: the pictures never change and every take game scene that loads shows them.
+    static const platform::SpritePtr closed = art::ClosedGiftBox(kBox);
+    static const platform::SpritePtr open = art::OpenGiftBox(kBox);
+    static const std::vector<platform::SpritePtr> burstFrames = art::ExplosionFrames(160, 9);
     // The parts are made while shown, so each wakes now; the animator is added while the holder is hidden
     // and wakes when it is shown again, with its references set.
     platform::Object* holder = canvas->CreateChild("BonusPopup");
     platform::Object* popupObject = ui::CreateElement(holder, "Popup", {kBox, kBox + 60}, position);
 
-    platform::Image* closedBox =
-        ui::CreateImage(popupObject, "ClosedBox", {kBox, kBox}, {0, 0}, art::ClosedGiftBox(kBox));
-    platform::Image* openBox =
-        ui::CreateImage(popupObject, "OpenBox", {kBox, kBox}, {0, 0}, art::OpenGiftBox(kBox));
+    platform::Image* closedBox = ui::CreateImage(popupObject, "ClosedBox", {kBox, kBox}, {0, 0}, closed);
+    platform::Image* openBox = ui::CreateImage(popupObject, "OpenBox", {kBox, kBox}, {0, 0}, open);
     // Over the boxes, so the burst shows in front of the lid.
     platform::Image* explosionImage =
         ui::CreateImage(popupObject, "Explosion", {kBox * 1.6f, kBox * 1.6f}, {0, 10});
     explosionImage->SetRaycastTarget(false);
     // Nine frames at 10 a second: the burst lasts as long as the opening that shows it.
-    auto* burst = explosionImage->GetObject().AddComponent<platform::FrameAnimation>(
-        art::ExplosionFrames(160, 9), 10.0f, false);
+    auto* burst =
+        explosionImage->GetObject().AddComponent<platform::FrameAnimation>(burstFrames, 10.0f, false);
     burst->SetEndOperation("StopAnim");
     explosionImage->GetObject().AddComponent<stopBonusExplosion>();
 

@@ -1,5 +1,8 @@
 // Layout at 1366 x 768. The boards sit small around the wheels; the layout changer enlarges the one being
 // played over the backdrop, so positions only need to be legible once enlarged, and still readable small.
+// Enlarged, the Double (left) and the Triple (right, its tabs down its side) stand side by side with their
+// titles above them and the Single below them, all three clear of one another, of the figures (left
+// column), of the controls (right column) and of the chips (bottom), so any of them may be enlarged at once.
 #include "client/Scenes/RoruzoZadScene.h"
 
 #include <cmath>
@@ -25,11 +28,22 @@ namespace {
 
 constexpr float kCell = 30;  // a Double or Triple cell at rest size
 constexpr float kSingleCell = 44;
-constexpr Vec2 kDoubleAt{-470, 40};
-constexpr Vec2 kTripleAt{470, 55};
+constexpr float kSide = 11 * kCell;  // a Double grid with its group buttons
+constexpr float kTabs = 40;          // the Triple's tab column
+constexpr Vec2 kDoubleAt{-345, 60};
+constexpr Vec2 kTripleAt{350, 60};
 constexpr Vec2 kSingleAt{0, -250};
-constexpr Vec2 kTimerAt{590, 290};
-constexpr Vec2 kControlSize{130, 46};
+constexpr float kRightColumn = 616;
+constexpr float kLeftColumn = -612;
+constexpr Vec2 kTimerAt{kRightColumn, 270};
+constexpr Vec2 kControlSize{120, 46};
+constexpr Vec2 kClearAt{kRightColumn, 40};
+constexpr Vec2 kCancelAt{kRightColumn, -15};
+// Enlarged places (the changer's scale: x 1.53 Double and Triple, x 2 Single, x 1.5 titles).
+constexpr Vec2 kDoubleZoomed{-283, 72};
+constexpr Vec2 kTripleZoomed{262, 72};
+constexpr Vec2 kSingleZoomed{0, -262};
+constexpr float kZoomedTitleY = 350;
 constexpr Color kCellColour = Color::FromBytes(28, 60, 44);
 constexpr Color kStakedColour = Color::FromBytes(246, 190, 60);
 constexpr Color kGroupColour = Color::FromBytes(52, 84, 140);
@@ -85,17 +99,15 @@ RowColAll* BuildGroup(Object* parent, const Art& art, const std::string& name, c
 }
 
 // A 10 x 10 grid with its row buttons down the left, its column buttons along the top and the whole-grid
-// button in the corner; the grid's centre is the parent's origin.
+// button in the corner; the centre of the 11 x 11 cells is the parent's origin.
 Double* BuildGrid(Object* parent, const Art& art, TplFunBoard board, int page) {
     auto* grid = parent->AddComponent<Double>();
     if (board == TplFunBoard::Triple) {
         grid->parentType = "Triple";
         grid->TripletabId = page;
     }
-    const float origin = -5 * kCell;                 // the grid of 11 x 11 cells, centred
-    const auto at = [origin](int column, int row) {  // column and row -1: the group buttons
-        return Vec2{origin + (static_cast<float>(column) + 0.5f) * kCell,
-                    -origin - (static_cast<float>(row) + 0.5f) * kCell};
+    const auto at = [](int column, int row) {  // column and row -1: the group buttons
+        return Vec2{static_cast<float>(column - 4) * kCell, static_cast<float>(4 - row) * kCell};
     };
     for (int r = 0; r < 10; ++r)
         for (int c = 0; c < 10; ++c)
@@ -117,16 +129,20 @@ Object* BuildTitle(Object* canvas, const std::string& name, const std::string& t
 }
 
 void BuildBoards(Object* canvas, TplFun& game, TplFunBetLayoutChanger& changer, const Art& art) {
-    const float side = 11 * kCell;
+    const float side = kSide;
+    const float titleAbove = side / 2 + 20;
     // Double.
     Object* doublePanel = ui::CreateElement(canvas, "DoublePanel", {side, side}, kDoubleAt);
     game.doubleBets = BuildGrid(doublePanel, art, TplFunBoard::Double, 0);
     changer.doublePanel = &RectOf(*doublePanel);
     changer.doubleTitle =
-        &RectOf(*BuildTitle(canvas, "DoubleTitle", "Double 00-99", kDoubleAt + Vec2{0, 185}));
+        &RectOf(*BuildTitle(canvas, "DoubleTitle", "Double 00-99", kDoubleAt + Vec2{0, titleAbove}));
+    changer.zoomedDoublePanelPos = kDoubleZoomed;
+    changer.zoomedDoubleTitlePos = {kDoubleZoomed.x, kZoomedTitleY};
 
-    // Triple: ten pages over one another, the tabs below them.
-    Object* triplePanel = ui::CreateElement(canvas, "TriplePanel", {side, side + kCell + 8}, kTripleAt);
+    // Triple: ten pages over one another, the tabs down their right side.
+    const float pageX = -kTabs / 2;
+    Object* triplePanel = ui::CreateElement(canvas, "TriplePanel", {side + kTabs, side}, kTripleAt);
     auto* triple = triplePanel->AddComponent<Triple>();
     auto* tabs = triplePanel->AddComponent<TplFunTabSelectionManager>();
     const SpritePtr tabNormal = SpriteShapes::RoundedRect(32, 26, 5, style::kPanel, 1, style::kPanelBorder);
@@ -134,7 +150,7 @@ void BuildBoards(Object* canvas, TplFun& game, TplFunBetLayoutChanger& changer, 
     const SpritePtr border = SpriteShapes::FilledRect(4, 4, style::kText);
     for (int page = 0; page < RoruzoZadBoards::kPages; ++page) {
         Object* pageObject =
-            ui::CreateElement(triplePanel, "Page" + std::to_string(page), {side, side}, {0, (kCell + 8) / 2});
+            ui::CreateElement(triplePanel, "Page" + std::to_string(page), {side, side}, {pageX, 0});
         triple->DoublePanels.push_back(BuildGrid(pageObject, art, TplFunBoard::Triple, page));
         auto* frame = pageObject->AddComponent<TriplePanel>();
         frame->PanelId = page;
@@ -145,7 +161,7 @@ void BuildBoards(Object* canvas, TplFun& game, TplFunBetLayoutChanger& changer, 
         }
         tabs->TriplePanel.push_back(pageObject);
 
-        const Vec2 tabAt{(static_cast<float>(page) - 4.5f) * 33, -(side / 2) - 4};
+        const Vec2 tabAt{pageX + side / 2 + 6 + 16, (4.5f - static_cast<float>(page)) * 30};
         Image* tabImage =
             ui::CreateImage(triplePanel, "Tab" + std::to_string(page), {32, 26}, tabAt, tabSelected);
         auto* tabButton = tabImage->GetObject().AddComponent<Button>();
@@ -168,7 +184,9 @@ void BuildBoards(Object* canvas, TplFun& game, TplFunBetLayoutChanger& changer, 
     game.tabSelectionManagerClass = tabs;
     changer.triplePanel = &RectOf(*triplePanel);
     changer.tripleTitle =
-        &RectOf(*BuildTitle(canvas, "TripleTitle", "Triple 000-999", kTripleAt + Vec2{0, 200}));
+        &RectOf(*BuildTitle(canvas, "TripleTitle", "Triple 000-999", kTripleAt + Vec2{pageX, titleAbove}));
+    changer.zoomedTriplePanelPos = kTripleZoomed;
+    changer.zoomedTripleTitlePos = {kTripleZoomed.x + pageX * 1.53f, kZoomedTitleY};
 
     // Single.
     Object* singlePanel =
@@ -181,6 +199,8 @@ void BuildBoards(Object* canvas, TplFun& game, TplFunBetLayoutChanger& changer, 
     game.singleBets = single;
     changer.singlePanel = &RectOf(*singlePanel);
     changer.singleTitle = &RectOf(*BuildTitle(canvas, "SingleTitle", "Single 0-9", kSingleAt + Vec2{0, 36}));
+    changer.zoomedSinglePanelPos = kSingleZoomed;
+    changer.zoomedSingleTitlePos = kSingleZoomed + Vec2{0, 62};
 }
 
 // A ten-digit ring: digit i is drawn so that it stands under the pointer when the ring is turned to its
@@ -271,19 +291,19 @@ void BuildClock(Object* canvas, TplFun& game, TplFunBetLayoutChanger& changer) {
 void BuildButtons(Object* canvas, TplFun& game, TplFunBetLayoutChanger& changer) {
     roulette::BuildControls(canvas, game,
                             {.size = kControlSize,
-                             .bet = {595, -180},
-                             .prev = {595, -180},
-                             .clear = {595, -235},
-                             .take = {460, -180},
+                             .bet = {kRightColumn, -250},
+                             .prev = {kRightColumn, -250},
+                             .clear = kClearAt,
+                             .take = {kRightColumn, -190},
                              .zoom = {0, 0},
-                             .cancel = Vec2{595, -290},
+                             .cancel = kCancelAt,
                              .zoomLabel = "Zoom"});
     game.ZoomButton->GetObject().SetActive(false);  // the zoom pair stands in its place
     game.ZoomButton = {};
-    game.ZoomOnButton =
-        roulette::BuildControl(canvas, "ZoomOn", "Zoom On", {485, -345}, style::kPanelBorder, {100, 40});
-    game.ZoomOffButton =
-        roulette::BuildControl(canvas, "ZoomOff", "Zoom Off", {595, -345}, style::kPanelBorder, {100, 40});
+    game.ZoomOnButton = roulette::BuildControl(canvas, "ZoomOn", "Zoom On", {kRightColumn, 190},
+                                               style::kPanelBorder, {110, 40});
+    game.ZoomOffButton = roulette::BuildControl(canvas, "ZoomOff", "Zoom Off", {kRightColumn, 140},
+                                                style::kPanelBorder, {110, 40});
     game.ZoomOnButton->AddClickListener(game, [&game](Button&) { game.ZoomOnClicked(); });
     game.ZoomOffButton->AddClickListener(game, [&game](Button&) { game.ZoomOffClicked(); });
     changer.cancelButton = &RectOf(game.CancelBetButton->GetObject());
@@ -295,13 +315,14 @@ void BuildPlaceHolders(Object* canvas, TplFunBetLayoutChanger& changer) {
     const auto holder = [canvas](const char* name, Vec2 at) {
         return &RectOf(*ui::CreateElement(canvas, name, {10, 10}, at));
     };
-    // Beside the enlarged board and clear of the other two at rest.
-    changer.zoomedTimerBox1 = holder("ZoomedTimerBox1", {470, 300});
-    changer.zoomedCancelButton1 = holder("ZoomedCancel1", {460, -235});
-    changer.zoomedCancelSpecificButton1 = holder("ZoomedCancelSpecific1", {460, -290});
-    changer.zoomedTimerBox2 = holder("ZoomedTimerBox2", {-600, 290});
-    changer.zoomedCancelButton2 = holder("ZoomedCancel2", {-600, -200});
-    changer.zoomedCancelSpecificButton2 = holder("ZoomedCancelSpecific2", {-600, -255});
+    // The clock and the cancel buttons stand in the right column, already clear of every enlarged board:
+    // both sets keep them where they are.
+    changer.zoomedTimerBox1 = holder("ZoomedTimerBox1", kTimerAt);
+    changer.zoomedCancelButton1 = holder("ZoomedCancel1", kClearAt);
+    changer.zoomedCancelSpecificButton1 = holder("ZoomedCancelSpecific1", kCancelAt);
+    changer.zoomedTimerBox2 = holder("ZoomedTimerBox2", kTimerAt);
+    changer.zoomedCancelButton2 = holder("ZoomedCancel2", kClearAt);
+    changer.zoomedCancelSpecificButton2 = holder("ZoomedCancelSpecific2", kCancelAt);
 }
 
 void BuildChips(Object* coinPanel, TplFun& game) {
@@ -323,12 +344,14 @@ void BuildRoruzoZadScene(Scene& scene) {
     TplFun* game = roulette::AddGame<TplFun, TplFunWinManager>(scene, "RoruzoZad");
     const Art art;
 
-    ui::CreateText(canvas, "Title", "Roruzo Zad", style::kHeadingSize, {300, 40}, {-540, 352}, style::kAccent)
+    ui::CreateText(canvas, "Title", "Roruzo Zad", style::kHeadingSize, {240, 40}, {-555, 352}, style::kAccent)
         ->SetBold(true);
-    game->balanceTxt = roulette::BuildFigure(canvas, "Balance", {-230, 345}, 170);
-    game->totalBetTxt = roulette::BuildFigure(canvas, "Total Bet", {-50, 345}, 140);
-    game->totalWinTxt = roulette::BuildFigure(canvas, "Win", {100, 345}, 140);
-    Button* exit = roulette::BuildControl(canvas, "Exit", "Lobby", {400, 345}, style::kDanger, {110, 42});
+    // The figures down the left column, clear of every enlarged board and title.
+    game->balanceTxt = roulette::BuildFigure(canvas, "Balance", {kLeftColumn, 270}, 130);
+    game->totalBetTxt = roulette::BuildFigure(canvas, "Total Bet", {kLeftColumn, 200}, 130);
+    game->totalWinTxt = roulette::BuildFigure(canvas, "Win", {kLeftColumn, 130}, 130);
+    Button* exit =
+        roulette::BuildControl(canvas, "Exit", "Lobby", {kRightColumn, 345}, style::kDanger, {110, 42});
     auto* lobby = exit->GetObject().AddComponent<gotoLobby>();
     exit->AddClickListener(*lobby, [lobby](Button&) { lobby->moveToLobbyScene(); });
     roulette::BuildMessage(canvas, *game, {0, 296});

@@ -3,6 +3,7 @@
 // A component dies with its object; its routines and delayed calls die with it.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -90,7 +91,7 @@ private:
     bool updates_ = true;
     std::map<std::string, std::function<void()>, std::less<>> operations_;
     size_t registryIndex_ = 0;
-    size_t updateIndex_ = 0;
+    size_t updateIndex_ = SIZE_MAX;
     std::vector<std::unique_ptr<RoutineState>> routines_;
 };
 

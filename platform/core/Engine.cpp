@@ -86,8 +86,6 @@ void Engine::RaisePause(bool paused) {
 void Engine::RegisterComponent(Component* component) {
     component->registryIndex_ = components_.size();
     components_.push_back(component);
-    component->updateIndex_ = updaters_.size();
-    updaters_.push_back(component);
     QueueStart(component);
 }
 
@@ -131,12 +129,29 @@ void Engine::StartNewComponents() {
         // A hidden or disabled component waits off the list until Object::SetActive or SetEnabled queues it.
         if (c->started_ || c->destroyed_ || !c->IsActiveAndEnabled()) continue;
         c->started_ = true;
+        AddUpdater(c);  // before Start, which may destroy it
         c->Start();
     }
     pendingStartSwap_.clear();
 }
 
+void Engine::AddUpdater(Component* component) {
+    if (!updaters_.empty() && updaters_.back() &&
+        updaters_.back()->registryIndex_ > component->registryIndex_)
+        updatersUnsorted_ = true;
+    component->updateIndex_ = updaters_.size();
+    updaters_.push_back(component);
+}
+
 void Engine::UpdateComponents() {
+    if (updatersUnsorted_) {  // one started late (it was hidden): updates still go in creation order
+        std::erase(updaters_, nullptr);
+        std::stable_sort(updaters_.begin(), updaters_.end(),
+                         [](Component* a, Component* b) { return a->registryIndex_ < b->registryIndex_; });
+        for (size_t i = 0; i < updaters_.size(); ++i) updaters_[i]->updateIndex_ = i;
+        deadUpdaters_ = 0;
+        updatersUnsorted_ = false;
+    }
     size_t count = updaters_.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = updaters_[i];

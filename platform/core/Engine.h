@@ -104,6 +104,7 @@ private:
     };
 
     void StartNewComponents();
+    void AddUpdater(Component* component);
     void UpdateComponents();
     void RunDueCalls();
     void ResumeRoutines();
@@ -119,8 +120,9 @@ private:
     std::vector<Component*> pendingStartSwap_;
     std::vector<Component*> components_;  // every live component, in creation order
     size_t deadComponents_ = 0;
-    std::vector<Component*> updaters_;  // components whose Update does something, in creation order
+    std::vector<Component*> updaters_;  // started components whose Update does something, in creation order
     size_t deadUpdaters_ = 0;
+    bool updatersUnsorted_ = false;
     std::vector<DelayedCall> calls_;
     uint64_t callSeq_ = 0;
     bool callsDirty_ = false;

@@ -3,18 +3,19 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 namespace platform::SpriteShapes {
 namespace {
 
+// Rounds half away from zero as std::lround does (exactly: the sum is exact in double), without the call.
 uint8_t ToByte(float v) {
-    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    return static_cast<uint8_t>(static_cast<double>(std::clamp(v, 0.0f, 1.0f) * 255.0f) + 0.5);
 }
 
-// `distance(x, y)` is negative inside the shape; `colorAt` picks the colour by the same distance.
-SpritePtr Paint(int width, int height, const char* name, const std::function<float(float, float)>& distance,
-                const std::function<Color(float)>& colorAt) {
+// `distance(x, y)` is negative inside the shape; `colorAt` picks the colour by the same distance. Both are
+// inlined per pixel: scenes paint their artwork while they build.
+template <class Distance, class ColorAt>
+SpritePtr Paint(int width, int height, const char* name, const Distance& distance, const ColorAt& colorAt) {
     if (width <= 0 || height <= 0) return nullptr;
     std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * 4);
     for (int y = 0; y < height; ++y)

@@ -94,6 +94,11 @@ void SocketRoundCycle::Dispatch(const TimerRoundMessage& m, SocketActions& out) 
     if (phase_ == SocketPhase::Failed) return;
     if (m.kind == "initial_start") return Join(m, out);
     if (m.kind == "start_timer") return NewRound(m, out);
+    // Before the join the player sits at no round: its result or acceptance is not theirs to show or credit.
+    if (!joined_ && (m.kind == "win_generated" || m.kind == "bet_placed")) {
+        platform::Log::Warning("Frame before the join ignored: " + m.kind);
+        return;
+    }
     if (m.kind == "win_generated") return StoreResult(m, out);
     if (m.kind == "bet_placed") return BetPlaced(out);
 }

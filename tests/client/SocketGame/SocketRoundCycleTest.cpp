@@ -115,6 +115,26 @@ TEST(SocketRoundCycle, ResultIsHeldUntilTheDrawOrItsGrace) {
     EXPECT_EQ(none.cycle.Phase(), SocketPhase::Failed);
 }
 
+// A result sent before the join belongs to no round of this player: the draw after the join must not
+// show it nor credit its win.
+TEST(SocketRoundCycle, AResultOrAcceptanceBeforeTheJoinIsIgnored) {
+    gameData::ResetToDefaults();
+    FakeClock clock;
+    SocketRoundCycle cycle(SocketRoundSettings::AndarBahar(), clock);
+    cycle.Start(Entry());
+    cycle.OnOpened();
+    cycle.OnText(Result(13, 19.5, 10, "[1,17,26]"));
+    EXPECT_FALSE(HasKind(cycle.OnText(kBetPlaced), Kind::Schedule));
+    cycle.OnText(Join(12, clock));
+    for (int s = 12; s > 0; --s) cycle.OnSecond(s);
+    EXPECT_FALSE(HasKind(cycle.OnSecond(0), Kind::StartShow));
+    EXPECT_TRUE(HasKind(cycle.OnDelayed("waitAndThenStartCardShows"), Kind::NetworkError));
+    EXPECT_FALSE(cycle.Record().winReceived);
+    EXPECT_TRUE(cycle.DealtCards().empty());
+    EXPECT_DOUBLE_EQ(cycle.Record().playerCredit, 1000);
+    EXPECT_TRUE(gameData::gameSummaryWon.empty());
+}
+
 TEST(SocketRoundCycle, BetPlacedStoresAtOnceAndShowsBetOkLater) {
     Joined j(12);
     j.Take(j.cycle.Place(22, 10));

@@ -101,6 +101,32 @@ TEST_F(EngineTest, HiddenOrDisabledComponentsStartInCreationOrderWhenShownOrEnab
     EXPECT_EQ(lines.back(), "3:Update");
 }
 
+class UpdateNote : public Component {
+public:
+    explicit UpdateNote(std::string tag) : tag_(std::move(tag)) {}
+
+protected:
+    void Update() override {
+        if (journal) journal->push_back(tag_);
+    }
+
+private:
+    std::string tag_;
+};
+
+TEST_F(EngineTest, AComponentStartedLateUpdatesInCreationOrder) {
+    auto* early = scene().CreateObject("early");
+    early->SetActive(false);
+    early->AddComponent<UpdateNote>("early");
+    scene().CreateObject("late")->AddComponent<UpdateNote>("late");
+    h.Step();
+    early->SetActive(true);
+    h.Step();
+    lines.clear();
+    h.Step();
+    EXPECT_EQ(lines, (std::vector<std::string>{"early", "late"}));
+}
+
 TEST_F(EngineTest, ComponentsWithoutAnUpdateLeaveTheWalkAndTheOthersKeepUpdating) {
     auto* o = scene().CreateObject("o");
     for (int i = 0; i < 20; ++i) o->AddComponent<Component>();

@@ -26,6 +26,10 @@ public:
     Rect zoomedTimerBox1, zoomedCancelButton1, zoomedCancelSpecificButton1;
     Rect zoomedTimerBox2, zoomedCancelButton2, zoomedCancelSpecificButton2;
     float duration = 0.45f;
+    // Where each board and its title stand while enlarged (local places). The scene may set its own, so
+    // that boards enlarged together stay clear of one another and of the figures.
+    platform::Vec2 zoomedSinglePanelPos{0, -195}, zoomedDoublePanelPos{30, 32}, zoomedTriplePanelPos{-30, 32};
+    platform::Vec2 zoomedSingleTitlePos{0, -130}, zoomedDoubleTitlePos{0, 360}, zoomedTripleTitlePos{0, 360};
 
     bool SingleExpanded = false;
     bool DoubleExpanded = false;

@@ -12,6 +12,8 @@
 #include "Shell/gameData.h"
 #include "TakeGame/RoruzoZad/TplFun.h"
 #include "client/Scenes/RoruzoZadScene.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/SilentAudioBackend.h"
 #include "platform/input/PointerInput.h"
 #include "platform/net/NetworkSystem.h"
 #include "platform/testing/TestHarness.h"
@@ -161,6 +163,21 @@ TEST_F(TplFunScene, MembersAtTheLimitAreSkipped) {
     EXPECT_EQ(Double(15).BetVal, 1000);
     EXPECT_EQ(Double(95).BetVal, 1000);
     EXPECT_EQ(game->Cycle().Book().TotalBet(), 5000 + 9 * 1000);
+}
+
+TEST_F(TplFunScene, AGroupTapOfAHundredChipsStartsNoMoreVoicesThanTheCap) {
+    gameData::playerCredit = 100000;
+    Enter();
+    game->ZoomOffClicked();
+    auto& audio = platform::AudioSystem::Of(h.GetEngine());
+    auto* silent = dynamic_cast<platform::SilentAudioBackend*>(&audio.Backend());
+    ASSERT_NE(silent, nullptr);
+    silent->Clear();
+    Click(Group(*game->doubleBets, 20).GetObject());  // All: a hundred chips in one frame
+    ASSERT_EQ(game->Cycle().Book().TotalBet(), 500);
+    EXPECT_GE(silent->Played().size(), 1u);
+    EXPECT_LE(silent->Played().size(), audio.Effects().VoiceCap());
+    EXPECT_LE(audio.Effects().ActiveVoices(), audio.Effects().VoiceCap());
 }
 
 TEST_F(TplFunScene, ResultSevenOnTheThreeWheels) {
