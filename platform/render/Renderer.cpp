@@ -356,6 +356,18 @@ void Renderer::Impl::DrawQuad(const TextureCache::SpriteTexture& source, const p
             texture = stretched;
             SetClip(item);  // making the copy drew into another target
         }
+    // A large see-through picture drawn faded or tinted (a pulsing glow): blend a copy with the colour and
+    // alpha applied, plainly, instead of modulating and blending every pixel of every frame.
+    const bool atDrawnSize =
+        texture != source.texture || (pixelsW == source.width && pixelsH == source.height);
+    const bool modulated = c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255;
+    if (straight && !source.opaque && modulated && atDrawnSize && sprite && *sprite &&
+        pixelsW * pixelsH >= kStretchCacheArea)
+        if (SDL_Texture* faded = textures->ModulatedSprite(*sprite, texture, pixelsW, pixelsH, c)) {
+            SetClip(item);
+            texture = faded;
+            c = {255, 255, 255, 255};
+        }
     if (opaque) SetBlend(texture, false);
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);

@@ -122,6 +122,7 @@ TextureCache::~TextureCache() {
     for (auto& [id, e] : sprites_) {
         if (e.texture.texture) SDL_DestroyTexture(e.texture.texture);
         if (e.stretched) SDL_DestroyTexture(e.stretched);
+        if (e.modulated) SDL_DestroyTexture(e.modulated);
     }
     for (auto& [key, e] : texts_)
         if (e.texture.texture) SDL_DestroyTexture(e.texture.texture);
@@ -203,6 +204,64 @@ SDL_Texture* TextureCache::Stretch(SDL_Texture* source, int w, int h) {
     return t;
 }
 
+SDL_Texture* TextureCache::ModulatedSprite(const SpritePtr& sprite, SDL_Texture* drawn, int w, int h,
+                                           SDL_Color mod) {
+    if (!sprite || !drawn || !canStretch_) return nullptr;
+    auto it = sprites_.find(sprite->Id());
+    if (it == sprites_.end()) return nullptr;
+    SpriteEntry& e = it->second;
+    const uint32_t packed = (Uint32{mod.r} << 24) | (Uint32{mod.g} << 16) | (Uint32{mod.b} << 8) | mod.a;
+    const bool sameSize = e.modulated && e.modulatedW == w && e.modulatedH == h;
+    if (sameSize && e.modulatedFrom == drawn && e.modulatedMod == packed && e.modulatedVersion == e.version) {
+        e.lastModulatedUse = frame_;
+        return e.modulated;
+    }
+    if (e.modulated && e.modulatedFrame + 1 >= frame_) return nullptr;  // made last frame: changing fast
+    if (!sameSize) {
+        if (e.modulated) SDL_DestroyTexture(e.modulated);
+        e.modulated = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        e.modulatedW = w;
+        e.modulatedH = h;
+    }
+    if (!e.modulated || !Modulate(drawn, e.modulated, mod)) {
+        Log::Info(std::string("Renderer: no modulated copies (") + SDL_GetError() + ")");
+        if (e.modulated) SDL_DestroyTexture(e.modulated);
+        e.modulated = nullptr;
+        canStretch_ = false;
+        return nullptr;
+    }
+    e.modulatedFrom = drawn;
+    e.modulatedMod = packed;
+    e.modulatedVersion = e.version;
+    e.modulatedFrame = e.lastModulatedUse = frame_;
+    return e.modulated;
+}
+
+// Copies the source with its colour and alpha modulated into the target, unblended: the pixels a
+// modulated copy would blend.
+bool TextureCache::Modulate(SDL_Texture* source, SDL_Texture* target, SDL_Color mod) {
+    SDL_Texture* before = SDL_GetRenderTarget(renderer_);
+    if (SDL_SetRenderTarget(renderer_, target) != 0) return false;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(source, mod.r, mod.g, mod.b);
+    SDL_SetTextureAlphaMod(source, mod.a);
+    SDL_RenderCopy(renderer_, source, nullptr, nullptr);
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer_, before);
+    SDL_SetTextureBlendMode(target, SDL_BLENDMODE_BLEND);
+    return true;
+}
+
+size_t TextureCache::ModulatedCount() const {
+    size_t n = 0;
+    for (const auto& [id, e] : sprites_) n += e.modulated != nullptr;
+    return n;
+}
+
 size_t TextureCache::StretchedCount() const {
     size_t n = 0;
     for (const auto& [id, e] : sprites_) n += e.stretched != nullptr;
@@ -263,12 +322,17 @@ void TextureCache::EndFrame() {
         if (e.sprite.expired()) {
             if (e.texture.texture) SDL_DestroyTexture(e.texture.texture);
             if (e.stretched) SDL_DestroyTexture(e.stretched);
+            if (e.modulated) SDL_DestroyTexture(e.modulated);
             Keep(spareSprites_, sprites_.extract(it++));
             continue;
         }
         if (e.stretched && frame_ - e.lastStretchedUse > kTextIdleFrames) {
             SDL_DestroyTexture(e.stretched);
             e.stretched = nullptr;
+        }
+        if (e.modulated && frame_ - e.lastModulatedUse > kTextIdleFrames) {
+            SDL_DestroyTexture(e.modulated);
+            e.modulated = nullptr;
         }
         ++it;
     }

@@ -20,6 +20,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Color;
 
 namespace platform {
 
@@ -50,6 +51,11 @@ public:
     // frame: the software renderer stretches and blends far slower than it blends alone. Null (draw the
     // sprite stretched) while the size is still changing; made on the second frame at one size.
     SDL_Texture* StretchedSprite(const SpritePtr& sprite, const SpriteTexture& source, int w, int h);
+    // `drawn` (the sprite's texture or its stretched copy, w x h pixels) with the colour and alpha `mod`
+    // applied, for a see-through picture drawn faded or tinted: the software renderer blends a modulated
+    // copy several times slower than a plain one. Remade when the mod changes, but at most every other
+    // frame (a fade that changes every frame is drawn modulated in between); null: draw it modulated.
+    SDL_Texture* ModulatedSprite(const SpritePtr& sprite, SDL_Texture* drawn, int w, int h, SDL_Color mod);
     TextTexture ForText(const std::string& text, int pixelSize, bool bold, FontCache& fonts);
 
     // One texture per digit and the colon. Used only at sizes where each glyph's picture is exactly its
@@ -75,6 +81,7 @@ public:
 
     size_t SpriteCount() const { return sprites_.size(); }
     size_t StretchedCount() const;
+    size_t ModulatedCount() const;
     // Text lines and digit glyphs.
     size_t TextCount() const { return texts_.size() + digits_.size() * DigitGlyphs::kChars.size(); }
 
@@ -90,6 +97,14 @@ private:
         int seenW = 0, seenH = 0;
         uint64_t seenFrame = 0;
         uint64_t lastStretchedUse = 0;
+        // One modulated copy of what was drawn, with the mod it was made with.
+        SDL_Texture* modulated = nullptr;
+        SDL_Texture* modulatedFrom = nullptr;
+        int modulatedW = 0, modulatedH = 0;
+        uint32_t modulatedMod = 0;
+        uint64_t modulatedVersion = 0;
+        uint64_t modulatedFrame = 0;
+        uint64_t lastModulatedUse = 0;
     };
     struct TextEntry {
         TextTexture texture;
@@ -120,6 +135,7 @@ private:
 
     SDL_Texture* MakeTexture(int w, int h, const uint8_t* rgba);
     SDL_Texture* Stretch(SDL_Texture* source, int w, int h);
+    bool Modulate(SDL_Texture* source, SDL_Texture* target, SDL_Color mod);
     SpriteEntry& NewSpriteEntry(uint64_t id);
     void AddTextEntry(const std::string& text, int pixelSize, bool bold, const TextEntry& entry);
     void MakeDigitGlyphs(DigitGlyphs& digits, int pixelSize, bool bold, FontCache& fonts);

@@ -133,10 +133,12 @@ TEST(RendererTest, ShortcutsDrawWhatThePlainPathDraws) {
     EXPECT_NEAR(mixed.g, 0.25f, 0.02f);
     Color lit = s.At(400, 250);
     EXPECT_NEAR(lit.r, 0.5f, 0.02f) << "the glow's middle, half yellow over green";
-    // A fading picture changes every frame and is still drawn right.
-    glowImage->SetAlpha(1);
-    s.h.Step();
-    EXPECT_NEAR(s.At(400, 250).r, 1.0f, 0.02f);
+    // A fading picture changes every frame and is still drawn right, from a faded copy or modulated.
+    for (float alpha : {0.4f, 0.3f, 0.3f, 0.3f, 0.2f, 1.0f}) {
+        glowImage->SetAlpha(alpha);
+        s.h.Step();
+        EXPECT_NEAR(s.At(400, 250).r, alpha, 0.02f) << "at alpha " << alpha;
+    }
 }
 
 // What lies under a full-screen dimming cover is kept as one picture while it holds still.
