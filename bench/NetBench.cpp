@@ -2,11 +2,12 @@
 // does the same work on both sides: a form post through HttpClient vs the same transfer on a bare curl
 // multi handle (a new easy handle per post on a multi that keeps the connection, both polled in the same
 // loop), and a WebSocket text round trip through WebSocketClient (its I/O thread, events picked up by a
-// polling main thread) vs a bare Beast client on an I/O thread of its own with the same polling main
-// thread. Both sides keep their connection open between iterations. Wall time and the process's CPU time
-// (I/O threads and the in-process server included) are reported; compare the medians of each pair. Every
-// repetition makes a fixed number of posts or round trips, so one side of a pair run alone as a whole
-// process does the same work as the other (e.g. --benchmark_filter='^WebSocketRoundTripClient$').
+// polling main thread) vs a bare Beast client on an I/O thread of its own (asleep in the kernel between
+// round trips, as the client's is) with the same polling main thread. Both sides keep their connection open
+// between iterations. Wall time and the process's CPU time (I/O threads and the in-process server included)
+// are reported; compare the medians of each pair. Every repetition makes a fixed number of posts or round
+// trips, so one side of a pair run alone as a whole process does the same work as the other (e.g.
+// --benchmark_filter='^WebSocketRoundTripClient/').
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 
@@ -14,6 +15,8 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/websocket.hpp>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "platform/core/FrameClock.h"
@@ -139,13 +142,20 @@ void WebSocketRoundTripBareBeast(benchmark::State& state) {
     ws.next_layer().set_option(tcp::no_delay(true));
     ws.handshake("127.0.0.1:" + std::to_string(Server().Port()), "/ws");
     // The round trip runs on an I/O thread; the main thread polls for its answer, as a frame loop does.
-    std::atomic<int> asked{0}, answered{0};
-    std::atomic<bool> stop{false};
+    // Between round trips the I/O thread sleeps in the kernel (a condition variable, which does not spin
+    // first as an atomic wait does), as the client's I/O thread sleeps in its reactor.
+    std::mutex mutex;
+    std::condition_variable wake;
+    int asked = 0;
+    std::atomic<int> answered{0};
     std::thread io([&] {
         boost::beast::flat_buffer buffer;
         for (int done = 0;;) {
-            asked.wait(done, std::memory_order_acquire);  // sleeps as an idle I/O thread does
-            if (stop.load()) break;
+            {
+                std::unique_lock lock(mutex);
+                wake.wait(lock, [&] { return asked != done; });
+                if (asked < 0) break;
+            }
             ws.text(true);
             ws.write(asio::buffer(kFrame));
             buffer.clear();
@@ -154,15 +164,19 @@ void WebSocketRoundTripBareBeast(benchmark::State& state) {
         }
     });
     int sent = 0;
+    auto ask = [&](int value) {
+        {
+            std::lock_guard lock(mutex);
+            asked = value;
+        }
+        wake.notify_one();
+    };
     for (auto _ : state) {
-        asked.store(++sent, std::memory_order_release);
-        asked.notify_one();
+        ask(++sent);
         while (answered.load(std::memory_order_acquire) != sent) {
         }
     }
-    stop = true;
-    asked.store(-1);
-    asked.notify_one();
+    ask(-1);
     io.join();
     ws.close(boost::beast::websocket::close_code::normal);
 }
