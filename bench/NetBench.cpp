@@ -14,8 +14,11 @@
 #include <atomic>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/websocket.hpp>
+#include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -181,6 +184,58 @@ void WebSocketRoundTripBareBeast(benchmark::State& state) {
     ws.close(boost::beast::websocket::close_code::normal);
 }
 
+// The same bare Beast client written as the client's connection is: a standing asynchronous read, writes
+// posted to the I/O thread, which sleeps in its reactor between round trips, and the same idle bound with
+// keep-alive pings (its timer is re-armed per frame read). The pair against it prices the client's own
+// layer; the pair against the blocking one above also prices the asynchronous design and the idle bound.
+void WebSocketRoundTripBareBeastAsync(benchmark::State& state) {
+    ConnectionCount connections(state);
+    namespace asio = boost::asio;
+    namespace beast = boost::beast;
+    namespace websocket = beast::websocket;
+    using tcp = asio::ip::tcp;
+    asio::io_context ioc;
+    websocket::stream<beast::tcp_stream> ws(ioc);
+    beast::get_lowest_layer(ws).socket().connect({asio::ip::make_address("127.0.0.1"), Server().Port()});
+    beast::get_lowest_layer(ws).socket().set_option(tcp::no_delay(true));
+    ws.handshake("127.0.0.1:" + std::to_string(Server().Port()), "/ws");
+    websocket::stream_base::timeout bounds{};
+    bounds.handshake_timeout = websocket::stream_base::none();
+    bounds.idle_timeout = std::chrono::seconds(WebSocketClient::kIdleSeconds);
+    bounds.keep_alive_pings = true;
+    ws.set_option(bounds);
+
+    beast::flat_buffer buffer;
+    std::atomic<int> answered{0};
+    int done = 0;  // the I/O thread's own count
+    std::function<void()> read = [&] {
+        ws.async_read(buffer, [&](beast::error_code ec, size_t) {
+            if (ec) return;
+            buffer.clear();
+            answered.store(++done, std::memory_order_release);
+            read();
+        });
+    };
+    asio::post(ioc, read);
+    auto work = asio::make_work_guard(ioc);
+    std::thread io([&] { ioc.run(); });
+    int sent = 0;
+    for (auto _ : state) {
+        ++sent;
+        asio::post(ioc, [&] {
+            ws.text(true);
+            ws.async_write(asio::buffer(kFrame), [&](beast::error_code ec, size_t) {
+                if (ec) state.SkipWithError(ec.message().c_str());
+            });
+        });
+        while (answered.load(std::memory_order_acquire) != sent) {
+        }
+    }
+    asio::post(
+        ioc, [&] { ws.async_close(websocket::close_code::normal, [&](beast::error_code) { ioc.stop(); }); });
+    io.join();
+}
+
 }  // namespace
 
 constexpr int kPosts = 1500;
@@ -205,6 +260,12 @@ BENCHMARK(WebSocketRoundTripClient)
     ->Repetitions(15)
     ->ReportAggregatesOnly(true);
 BENCHMARK(WebSocketRoundTripBareBeast)
+    ->Iterations(kRoundTrips)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(WebSocketRoundTripBareBeastAsync)
     ->Iterations(kRoundTrips)
     ->UseRealTime()
     ->MeasureProcessCPUTime()
